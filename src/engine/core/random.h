@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+
+#include "engine/core/math.h"
+#include "engine/core/service.h"
+
+namespace Corvane::Engine {
+
+/// A small seedable generator that gives the same numbers everywhere. Effects keep one of their own, so that what
+/// is drawn or heard never changes the run.
+class RandomStream {
+public:
+    explicit RandomStream(std::uint64_t seed = 0) : _state(seed) {}
+
+    std::uint32_t NextBits();
+    /// From 0 to 1, both included.
+    float Value();
+    /// From min to max - 1; min when the range is empty.
+    int Range(int min, int max);
+    /// From min to max, both included.
+    float Range(float min, float max) { return Lerp(min, max, Value()); }
+    Vector2 InsideUnitCircle();
+    Vector3 InsideUnitSphere();
+
+private:
+    std::uint64_t _state;
+};
+
+/// The shared random source, seeded by the host.
+class Random : public Service<Random> {
+public:
+    explicit Random(std::uint64_t seed) : _stream(seed) {}
+
+    static std::uint32_t NextBits() { return current()._stream.NextBits(); }
+    static float Value() { return current()._stream.Value(); }
+    static int Range(int min, int max) { return current()._stream.Range(min, max); }
+    static float Range(float min, float max) { return current()._stream.Range(min, max); }
+    static Vector2 InsideUnitCircle() { return current()._stream.InsideUnitCircle(); }
+
+    /// An index into a list that is not empty.
+    template <class List>
+    static int IndexIn(const List& list) {
+        return Range(0, static_cast<int>(std::size(list)));
+    }
+
+    /// An element of a list; throws when it is empty.
+    template <class List>
+    static const auto& Pick(const List& list) {
+        return list.at(IndexIn(list));
+    }
+
+private:
+    RandomStream _stream;
+};
+
+}  // namespace Corvane::Engine
