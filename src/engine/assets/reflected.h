@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/injection/injectable.h"
+
+namespace Corvane::Engine {
+
+class ContentNode;
+class FieldList;
+
+/// A class with designer data: the base of assets and behaviours. Its constructor only sets defaults.
+class Reflected : public Object, public Injectable {
+public:
+    /// Lists the designer's fields, once, for loading, cloning and editing. Lists the base class's first.
+    virtual void Fields(FieldList& /*fields*/) {}
+
+    /// Rejects values that are of the right kind but make no sense, through node.Require.
+    /// Runs at start-up, when all content has been read.
+    virtual void Validate(const ContentNode& /*node*/) const {}
+};
+
+/// A piece of content that lives as long as the application. Its name is its file's name.
+class Asset : public Reflected {
+public:
+    const std::string& name() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
+
+    /// Takes the asset's data from its file. The assets that it names may not have been read yet.
+    virtual void Read(const ContentNode& node);
+
+    /// Derives what it needs from its fields, when all content has been read and validated.
+    virtual void OnLoaded() {}
+
+private:
+    std::string _name;
+};
+
+}  // namespace Corvane::Engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/names.h"
+
+namespace Corvane::Engine {
+
+class TypeRegistry;
+
+void RegisterEngineTypes(TypeRegistry& types);
+
+}  // namespace Corvane::Engine

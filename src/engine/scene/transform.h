@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace Corvane::Engine {
+
+class SceneObject;
+
+/// Where a scene object stands, relative to its parent and in the world.
+class Transform final : public Object {
+public:
+    SceneObject& object() const { return _object; }
+
+    const Vector3& localPosition() const { return _localPosition; }
+    const Quaternion& localRotation() const { return _localRotation; }
+    const Vector3& localScale() const { return _localScale; }
+    void setLocalPosition(const Vector3& position);
+    void setLocalRotation(const Quaternion& rotation);
+    void setLocalScale(const Vector3& scale);
+
+    Vector3 position() const { return matrix()[3]; }
+    const Quaternion& rotation() const { return world().rotation; }
+    /// The product of the scales up the hierarchy.
+    const Vector3& scale() const { return world().scale; }
+    void setPosition(const Vector3& position);
+    void setRotation(const Quaternion& rotation);
+
+    Vector3 forward() const { return rotation() * Axis::forward; }
+    Vector3 right() const { return rotation() * Axis::right; }
+    Vector3 up() const { return rotation() * Axis::up; }
+
+    /// From local space to world space.
+    const Matrix4& matrix() const { return world().matrix; }
+    Vector3 TransformPoint(const Vector3& local) const { return matrix() * Vector4(local, 1); }
+    /// An axis that is scaled to nothing maps to 0.
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+
+    /// Turns about the object's own axes.
+    void Rotate(const Vector3& eulerDegrees);
+    void LookAt(const Vector3& point);
+
+    /// Changes whenever the placement in the world may have changed.
+    std::uint32_t version() const { return world().version; }
+
+private:
+    friend SceneObject;
+
+    struct World {
+        Matrix4 matrix;
+        Quaternion rotation;
+        Vector3 scale;
+        std::uint32_t version = 0;
+    };
+
+    explicit Transform(SceneObject& object) : _object(object) {}
+
+    const World& world() const {
+        if (_isStale) Refresh();
+        return _world;
+    }
+    void Refresh() const;
+    void MarkStale();
+
+    SceneObject& _object;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale{1};
+    mutable World _world;
+    mutable bool _isStale = true;
+};
+
+}  // namespace Corvane::Engine
