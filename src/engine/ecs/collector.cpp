@@ -1,0 +1,50 @@
+#include "engine/ecs/collector.h"
+
+#include "engine/ecs/component_channel.h"
+
+namespace Corvane::Engine {
+
+CollectorBase::CollectorBase(ContextBase& context) : _context(&context), _lastRounds(context._rowCapacity) {
+    context._collectors.push_back(this);
+}
+
+CollectorBase::~CollectorBase() {
+    if (!_context) return;
+
+    Clear();
+    std::erase(_context->_collectors, this);
+    for (const auto& group : _context->_groups) {
+        std::erase(group->_addedCollectors, this);
+        std::erase(group->_removedCollectors, this);
+    }
+    for (ComponentChannel& channel : _context->_channels) {
+        std::erase_if(channel.watchers, [this](const auto& watcher) { return watcher.collector == this; });
+    }
+}
+
+void CollectorBase::Watch(const MatchRule& rule, GroupEvent event) {
+    GroupBase& group = _context->GroupFor(rule);
+    if (event != GroupEvent::Removed) group._addedCollectors.push_back(this);
+    if (event != GroupEvent::Added) group._removedCollectors.push_back(this);
+
+    for (int index = 0; index < _context->totalComponents(); ++index) {
+        if (!rule.allOf.Has(index) && !rule.anyOf.Has(index)) continue;
+        ComponentMask alone;
+        alone.Add(index);
+        const bool isAlwaysMember = rule.noneOf.isEmpty() && rule.Matches(alone);
+        _context->_channels[index].watchers.push_back({isAlwaysMember ? nullptr : &group, this});
+    }
+}
+
+void CollectorBase::Clear() {
+    for (Entity* entity : _collected) entity->Release();
+    _collected.clear();
+    ++_round;
+}
+
+void CollectorBase::MoveTo(std::vector<Entity*>& entities) {
+    entities.swap(_collected);
+    ++_round;
+}
+
+}  // namespace Corvane::Engine

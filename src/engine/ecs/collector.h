@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/ecs/context.h"
+
+namespace Corvane::Engine {
+
+/// The part of a Collector that does not depend on the entity class.
+class CollectorBase {
+public:
+    CollectorBase(const CollectorBase&) = delete;
+    CollectorBase& operator=(const CollectorBase&) = delete;
+    ~CollectorBase();
+
+    int count() const { return static_cast<int>(_collected.size()); }
+
+    void Collect(Entity& entity) {
+        std::uint64_t& lastRound = _lastRounds[entity._row];
+        if (lastRound == _round) return;
+        lastRound = _round;
+        entity.Retain();
+        _collected.push_back(&entity);
+    }
+
+    void Clear();
+
+    /// Empties the collector into an empty list. The entities stay retained until the caller releases them.
+    void MoveTo(std::vector<Entity*>& entities);
+
+protected:
+    explicit CollectorBase(ContextBase& context);
+
+    void Watch(const MatchRule& rule, GroupEvent event);
+
+    std::vector<Entity*> _collected;
+
+private:
+    friend class ContextBase;
+
+    /// Null once the context is gone.
+    ContextBase* _context;
+    /// By entity row: the round in which it was last collected. Each emptying starts a new round.
+    std::vector<std::uint64_t> _lastRounds;
+    std::uint64_t _round = 1;
+};
+
+/// Gathers the entities for which a trigger fires, each once and in order, and retains them until it is emptied.
+/// It and its context may be destroyed in either order.
+template <class E>
+class Collector final : public CollectorBase {
+public:
+    Collector(Context<E>& context, std::initializer_list<Trigger<E>> triggers) : CollectorBase(context) {
+        for (const Trigger<E>& trigger : triggers) Watch(trigger.matcher.rule(), trigger.event);
+    }
+
+    std::vector<E*> GetEntities() const {
+        std::vector<E*> entities;
+        for (Entity* entity : _collected) entities.push_back(static_cast<E*>(entity));
+        return entities;
+    }
+};
+
+}  // namespace Corvane::Engine

@@ -1,0 +1,112 @@
+#include "engine/ecs/entity.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/ecs/component_channel.h"
+#include "engine/ecs/context.h"
+#include "engine/ecs/ecs_error.h"
+
+namespace Corvane::Engine {
+namespace {
+
+constexpr const char* destroyedHint = "It has been destroyed. Check isEnabled(), or keep it in a handle.";
+
+}  // namespace
+
+ComponentPool& Entity::GetComponentPool(int index) const { return _context->GetComponentPool(index); }
+
+void* Entity::SpareComponent(int index) { return _context->_channels[index].pool.Top(); }
+
+void Entity::AddSpare(int index) {
+    if (!_isEnabled) FailDestroyed("add", index);
+    if (_slots[index]) FailPresent(index);
+
+    ComponentChannel& channel = _context->_channels[index];
+    void* component = channel.pool.Top();
+    if (channel.entityIndex) channel.entityIndex->Put(*this, component);
+    channel.pool.Pop();
+    Attach(index, component);
+}
+
+void Entity::ReplaceWithSpare(int index) {
+    if (!_slots[index]) {
+        if (!_isEnabled) FailDestroyed("replace", index);
+        return AddSpare(index);
+    }
+
+    ComponentChannel& channel = _context->_channels[index];
+    void*& spare = channel.pool.Top();
+    if (channel.entityIndex) channel.entityIndex->Put(*this, spare);
+    std::swap(_slots[index], spare);
+    channel.ReportReplaced(*this);
+}
+
+void Entity::NotifyChanged(int index) {
+    if (!_slots[index]) FailAbsent("change", index);
+    _context->_channels[index].ReportReplaced(*this);
+}
+
+void Entity::SetFlag(int index, bool value) {
+    if (value == HasComponent(index)) return;
+    if (!value) return RemoveComponent(index);
+    if (!_isEnabled) FailDestroyed("add", index);
+    Attach(index, _context->_channels[index].sharedFlag);
+}
+
+void Entity::Attach(int index, void* component) {
+    _slots[index] = component;
+    _components.Add(index);
+    for (GroupBase* group : _context->_channels[index].groups) group->Update(*this);
+}
+
+void Entity::RemoveComponent(int index) {
+    if (!_isEnabled) FailDestroyed("remove", index);
+    if (!_slots[index]) FailAbsent("remove", index);
+
+    ComponentChannel& channel = _context->_channels[index];
+    _components.Remove(index);
+    channel.TakeBack(*this, std::exchange(_slots[index], nullptr));
+    for (GroupBase* group : channel.groups) group->Update(*this);
+}
+
+void Entity::Destroy() {
+    if (!_isEnabled) throw EcsError(fmt::format("Cannot destroy {}!", ToString()), destroyedHint);
+
+    _isEnabled = false;
+    std::exchange(_components, {}).ForEach([this](int index) {
+        ComponentChannel& channel = _context->_channels[index];
+        channel.TakeBack(*this, std::exchange(_slots[index], nullptr));
+        for (GroupBase* group : channel.groups) group->Remove(*this);
+    });
+    Release();
+}
+
+void Entity::Recycle() { _context->_reusable.push_back(this); }
+
+std::string Entity::ToString() const { return fmt::format("{} entity {}", _context->ToString(), _creationIndex); }
+
+void Entity::FailAbsent(const char* action, int index) const {
+    throw EcsError(fmt::format("Cannot {} {}: {} does not have it!", action,
+                               _context->contextInfo().componentNames[index], ToString()),
+                   _isEnabled ? "Check that the entity has the component first." : destroyedHint);
+}
+
+void Entity::FailPresent(int index) const {
+    throw EcsError(
+        fmt::format("Cannot add {}: {} already has it!", _context->contextInfo().componentNames[index], ToString()),
+        "Replace the component if the entity may have it.");
+}
+
+void Entity::FailDestroyed(const char* action, int index) const {
+    throw EcsError(fmt::format("Cannot {} {}: {} is not enabled!", action,
+                               _context->contextInfo().componentNames[index], ToString()),
+                   destroyedHint);
+}
+
+void FailEmptyEntityHandle() {
+    throw EcsError("Used an entity handle that is empty or whose entity has been destroyed!", "Test the handle first.");
+}
+
+}  // namespace Corvane::Engine

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/ecs/component_mask.h"
+
+namespace Corvane::Engine {
+
+class ComponentPool;
+class ContextBase;
+
+/// A set of components, addressed by index. Its context owns it and uses it again once it has been destroyed and
+/// nothing retains it, so keep an EntityHandle rather than a pointer across ticks.
+class Entity {
+public:
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    virtual ~Entity() = default;
+
+    int creationIndex() const { return _creationIndex; }
+    bool isEnabled() const { return _isEnabled; }
+    const ComponentMask& components() const { return _components; }
+
+    bool HasComponent(int index) const { return _components.Has(index); }
+    void* GetComponent(int index) const { return Present(_slots[index], index); }
+    void RemoveComponent(int index);
+    ComponentPool& GetComponentPool(int index) const;
+
+    /// Removes every component at once: the entity leaves its groups and enters none on the way.
+    void Destroy();
+
+    /// Keeps the entity from being used again, though not from being destroyed.
+    void Retain() { ++_retainCount; }
+    void Release() {
+        if (--_retainCount == 0) Recycle();
+    }
+
+    std::string ToString() const;
+
+protected:
+    explicit Entity(void** slots) : _slots(slots) {}
+
+    void* Present(void* component, int index) const {
+        if (!component) [[unlikely]] {
+            FailAbsent("get", index);
+        }
+        return component;
+    }
+
+    /// The pooled instance that the next AddSpare or ReplaceWithSpare installs. Write every field of it first.
+    void* SpareComponent(int index);
+    void AddSpare(int index);
+    void ReplaceWithSpare(int index);
+
+    void SetFlag(int index, bool value);
+
+    /// Reports a component that was edited in place as replaced.
+    void NotifyChanged(int index);
+
+private:
+    friend class CollectorBase;
+    friend class ContextBase;
+    friend class GroupBase;
+    friend class PrimaryEntityIndex;
+
+    void Attach(int index, void* component);
+    void Recycle();
+
+    [[noreturn, gnu::cold]] void FailAbsent(const char* action, int index) const;
+    [[noreturn, gnu::cold]] void FailPresent(int index) const;
+    [[noreturn, gnu::cold]] void FailDestroyed(const char* action, int index) const;
+
+    void** _slots;
+    ContextBase* _context = nullptr;
+    /// Its place in the tables of groups, collectors and indices, the same through all its lives.
+    int _row = 0;
+    int _creationIndex = 0;
+    int _retainCount = 0;
+    bool _isEnabled = false;
+    ComponentMask _components;
+};
+
+/// An entity with room for the components of one context.
+template <int TotalComponents>
+class EntityWithSlots : public Entity {
+    static_assert(TotalComponents <= ComponentMask::capacity, "Raise ComponentMask::capacity");
+
+protected:
+    EntityWithSlots() : Entity(_storage) {}
+
+    void* Slot(int index) const { return Present(_storage[index], index); }
+
+private:
+    void* _storage[TotalComponents]{};
+};
+
+[[noreturn, gnu::cold]] void FailEmptyEntityHandle();
+
+/// Names an entity across ticks and reads as empty once that entity is destroyed, even if it has been used again.
+/// It must not be read after the entity's context is gone.
+template <class E>
+class EntityHandle {
+public:
+    EntityHandle() = default;
+    EntityHandle(E* entity) : _entity(entity), _creationIndex(entity ? entity->creationIndex() : -1) {}
+
+    E* get() const {
+        return _entity && _entity->isEnabled() && _entity->creationIndex() == _creationIndex ? _entity : nullptr;
+    }
+
+    E* operator->() const {
+        if (E* entity = get()) return entity;
+        FailEmptyEntityHandle();
+    }
+    E& operator*() const { return *operator->(); }
+
+    explicit operator bool() const { return get() != nullptr; }
+
+    /// Stays readable after the entity is destroyed; -1 if the handle never named one.
+    int creationIndex() const { return _creationIndex; }
+
+    /// Whether both were made from the same life of the same entity, ended or not.
+    bool operator==(const EntityHandle&) const = default;
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+private:
+    E* _entity = nullptr;
+    int _creationIndex = -1;
+};
+
+}  // namespace Corvane::Engine
