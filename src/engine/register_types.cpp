@@ -1,9 +1,12 @@
 #include "engine/register_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/installers.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween_animation.h"
 
 namespace Corvane::Engine {
 
@@ -12,6 +15,10 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<InstallerList>();
     types.Add<Scene>();
     types.Add<Template>();
+
+    types.Add<TweenAnimation>();
+    types.Add<AudioSource>();
+    types.AddImporter(".sox", AudioClip::Import);
 }
 
 }  // namespace Corvane::Engine

@@ -12,6 +12,8 @@
 
 namespace Corvane::Engine {
 
+class AudioOutput;
+
 enum class Platform { Linux, Android, IOS };
 constexpr auto EnumNames(Platform) { return std::array{"Linux", "Android", "IOS"}; }
 
@@ -85,6 +87,9 @@ public:
     virtual const DeviceInfo& deviceInfo() const = 0;
     virtual Vector2Int screenSize() const = 0;
     virtual const std::filesystem::path& dataFolder() const = 0;
+
+    /// Null for a host that makes no sound.
+    virtual AudioOutput* audioOutput() { return nullptr; }
 
     virtual void OpenUrl(const std::string& url) = 0;
     /// 0 or less lifts the cap.
