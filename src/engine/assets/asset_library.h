@@ -55,6 +55,8 @@ public:
     Asset& Resolve(const ContentNode& node);
     /// For readers of content: like Resolve, but the asset has been read on return. One that needs itself fails.
     Asset& ResolveAndRead(const ContentNode& node);
+    /// For readers of content: the asset of that name, read ahead of its turn, or null.
+    Asset* ReadEarly(std::string_view name);
     /// For readers of content: has Validate called when everything is read. The node's value must last until then.
     void ValidateLater(const Reflected& object, const ContentNode& node);
 

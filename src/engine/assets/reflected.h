@@ -30,6 +30,9 @@ public:
     /// Takes the asset's data from its file. The assets that it names may not have been read yet.
     virtual void Read(const ContentNode& node);
 
+    /// True when Read wants to see the file's "base" rather than fields merged with the base's.
+    virtual bool appliesItsBase() const { return false; }
+
     /// Derives what it needs from its fields, when all content has been read and validated.
     virtual void OnLoaded() {}
 

@@ -38,6 +38,7 @@ private:
 
     Host& _host;
     std::unique_ptr<Services> _services;
+    double _startTime = 0;
 };
 
 }  // namespace Corvane::Engine

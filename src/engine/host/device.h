@@ -16,7 +16,8 @@ public:
     static const std::filesystem::path& dataFolder() { return current()._host.dataFolder(); }
 
     /// The local date and time as the device has it.
-    static DateTime localTime() { return utcTime() + current()._host.utcOffset(); }
+    static DateTime localTime() { return utcTime() + utcOffset(); }
+    static TimeSpan utcOffset() { return current()._host.utcOffset(); }
     static DateTime utcTime() { return current()._host.wallClock(); }
 
     static void OpenUrl(const std::string& url) { current()._host.OpenUrl(url); }

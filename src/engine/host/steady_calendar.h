@@ -19,7 +19,7 @@ private:
     DateTime UtcNow();
 
     DateTime _anchor;
-    double _anchorRealTime = 0;
+    double _anchorRealTime;
 };
 
 }  // namespace Corvane::Engine

@@ -121,7 +121,7 @@ public:
     /// Keeps an object alive until everything that the container builds after it is gone.
     void Keep(std::shared_ptr<void> object) { _owned.push_back(std::move(object)); }
 
-    /// Runs the installers, then builds what is wanted at once and injects what was queued.
+    /// Runs the installers, injects what they queued and builds what is wanted at once. Failures are logged.
     void Install(const std::vector<IInstaller*>& installers);
     bool isInstalling() const { return _isInstalling; }
     void QueueForInjection(Injectable& target) { _queued.push_back(&target); }

@@ -18,7 +18,7 @@ public:
     std::vector<std::string> layers;
 
     void Fields(FieldList& fields) override;
-    void Read(const ContentNode& node) override;
+    void Validate(const ContentNode& node) const override;
 };
 
 }  // namespace Corvane::Engine

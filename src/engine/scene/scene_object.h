@@ -139,7 +139,6 @@ private:
     std::unique_ptr<SceneObject> Clone() const;
     void RefreshActive();
     void MarkActiveInScene(bool isParentActive);
-    SceneObject& root();
 
     std::string _name;
     std::string _tag;

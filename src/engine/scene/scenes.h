@@ -104,7 +104,6 @@ private:
     bool LoadNow(const std::string& name);
     bool UnloadNow(const std::string& name);
     SceneObject& AddRoot(std::unique_ptr<SceneObject> root);
-    void RemoveRoot(SceneObject& root);
     SceneObject* FindRoot(std::string_view name) const;
     SceneObject& ParentOrActiveScene(SceneObject* parent);
     SceneObject* FindObject(const std::function<bool(const SceneObject&)>& matches, Inactive inactive) const;

@@ -23,6 +23,7 @@ public:
     const SceneObject& original() const { return *_original; }
 
     void Read(const ContentNode& node) override;
+    bool appliesItsBase() const override { return true; }
 
 private:
     class Finder;

@@ -1,0 +1,95 @@
+#include "engine/host/application.h"
+
+#include "engine/assets/asset_library.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/host/device.h"
+#include "engine/host/input.h"
+#include "engine/host/preferences.h"
+#include "engine/host/steady_calendar.h"
+#include "engine/register_types.h"
+#include "engine/scene/scenes.h"
+
+namespace Corvane::Engine {
+namespace {
+
+TypeRegistry AllTypes(const ApplicationOptions& options) {
+    TypeRegistry types;
+    RegisterEngineTypes(types);
+    if (options.registerTypes) options.registerTypes(types);
+    return types;
+}
+
+}  // namespace
+
+/// Each service may use those above it until its own end.
+struct Application::Services {
+    Services(Host& host, const ApplicationOptions& options)
+        : device(host), random(host.randomSeed()), preferences(host.dataFolder()), assets(AllTypes(options)) {}
+
+    Device device;
+    Time time;
+    Random random;
+    Input input;
+    Preferences preferences;
+    SteadyCalendar calendar;
+    AssetLibrary assets;
+
+    Routines routines;
+
+    Scenes scenes;
+};
+
+Application::Application(Host& host, const ApplicationOptions& options)
+    : _host(host), _services(std::make_unique<Services>(host, options)) {
+    _services->assets.Load(options.contentFolders, options.bakedFolder);
+    _services->scenes.LoadFirstScene();
+    _startTime = host.realTime();
+}
+
+Application::~Application() {
+    _services->scenes.NotifyQuit();
+    _services->calendar.Remember();
+    _services->scenes.UnloadEverything();
+}
+
+void Application::RunFrame() {
+    Services& services = *_services;
+    services.time.BeginFrame(_host.realTime() - _startTime);
+    services.scenes.RunNextOperation();
+    HandleHostEvents();
+
+    services.scenes.RunUpdates();
+    services.routines.Update();
+
+    services.scenes.RunLateUpdates();
+
+    services.scenes.DestroyMarkedObjects();
+}
+
+bool Application::isQuitting() const { return Device::isQuitting(); }
+
+void Application::HandleHostEvents() {
+    Services& services = *_services;
+    services.input.BeginFrame();
+    for (const HostEvent& event : _host.TakeEvents()) {
+        if (const auto* touch = std::get_if<TouchEvent>(&event)) {
+            services.input.Add(*touch);
+        } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
+            services.input.Add(*key);
+        } else if (const auto* text = std::get_if<TextEvent>(&event)) {
+            services.input.Add(*text);
+        } else if (const auto* focus = std::get_if<FocusEvent>(&event)) {
+            if (!focus->hasFocus) services.input.CancelFingers();
+            services.scenes.NotifyFocus(focus->hasFocus);
+        } else if (const auto* pause = std::get_if<PauseEvent>(&event)) {
+            if (pause->isPaused) services.input.CancelFingers();
+            services.scenes.NotifyPause(pause->isPaused);
+            if (pause->isPaused) services.calendar.Remember();
+        } else {
+            Device::Quit();
+        }
+    }
+}
+
+}  // namespace Corvane::Engine

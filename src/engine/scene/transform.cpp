@@ -1,0 +1,70 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/behaviour.h"
+
+namespace Corvane::Engine {
+
+void Transform::setLocalPosition(const Vector3& position) {
+    if (position == _localPosition) return;
+    _localPosition = position;
+    MarkStale();
+}
+
+void Transform::setLocalRotation(const Quaternion& rotation) {
+    if (rotation == _localRotation) return;
+    _localRotation = rotation;
+    MarkStale();
+}
+
+void Transform::setLocalScale(const Vector3& scale) {
+    if (scale == _localScale) return;
+    _localScale = scale;
+    MarkStale();
+}
+
+void Transform::setPosition(const Vector3& position) {
+    const SceneObject* parent = _object._parent;
+    setLocalPosition(parent ? parent->transform().InverseTransformPoint(position) : position);
+}
+
+void Transform::setRotation(const Quaternion& rotation) {
+    const SceneObject* parent = _object._parent;
+    setLocalRotation(parent ? glm::conjugate(parent->transform().rotation()) * rotation : rotation);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    const Vector3 inParent = _object._parent ? _object._parent->transform().InverseTransformPoint(point) : point;
+    Vector3 local = glm::conjugate(_localRotation) * (inParent - _localPosition);
+    for (int axis = 0; axis < 3; ++axis) local[axis] = _localScale[axis] == 0 ? 0 : local[axis] / _localScale[axis];
+    return local;
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees) {
+    setLocalRotation(glm::normalize(_localRotation * FromEuler(eulerDegrees)));
+}
+
+void Transform::LookAt(const Vector3& point) { setRotation(LookRotation(point - position())); }
+
+void Transform::Refresh() const {
+    Matrix4 local = glm::mat4_cast(_localRotation);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= _localScale[axis];
+    local[3] = Vector4(_localPosition, 1);
+
+    if (_object._parent) {
+        const World& parent = _object._parent->transform().world();
+        _world = {parent.matrix * local, parent.rotation * _localRotation, parent.scale * _localScale, _world.version};
+    } else {
+        _world = {local, _localRotation, _localScale, _world.version};
+    }
+    ++_world.version;
+    _isStale = false;
+}
+
+// Everything below a stale transform is stale already.
+void Transform::MarkStale() {
+    if (_isStale) return;
+    _isStale = true;
+    for (SceneObject* child : _object._children) child->transform().MarkStale();
+}
+
+}  // namespace Corvane::Engine
