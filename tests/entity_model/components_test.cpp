@@ -25,9 +25,8 @@ TEST_F(Components, KeepTheirIndicesAndCanBeFoundByClass) {
     EXPECT_EQ(contexts.meta.totalComponents(), 6);
 
     const std::pair<const char*, int> cases[] = {
-        {"HealthListenerComponent", 36},  {"Corvane.BeingPulled", 70},
-        {"Corvane.HealthComponent", 147}, {"Corvne.LoadedMapNameComponent", 293},
-        {"Corvane.PressedComponent", -1},
+        {"HealthListenerComponent", 36},        {"Corvane.BeingPulled", 70},      {"Corvane.HealthComponent", 147},
+        {"Corvne.LoadedMapNameComponent", 293}, {"Corvane.PressedComponent", -1},
     };
     for (const auto& [fullName, index] : cases) EXPECT_EQ(info.IndexOfComponentType(fullName), index) << fullName;
 

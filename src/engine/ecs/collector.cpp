@@ -4,7 +4,8 @@
 
 namespace Corvane::Engine {
 
-CollectorBase::CollectorBase(ContextBase& context) : _context(&context), _lastRounds(context._rowCapacity) {
+CollectorBase::CollectorBase(ContextBase& context) : _context(&context) {
+    Resize(context._rowCapacity);
     context._collectors.push_back(this);
 }
 
@@ -37,13 +38,22 @@ void CollectorBase::Watch(const MatchRule& rule, GroupEvent event) {
 }
 
 void CollectorBase::Clear() {
-    for (Entity* entity : _collected) entity->Release();
-    _collected.clear();
-    ++_round;
+    for (Entity* entity : collected()) entity->Release();
+    StartRound();
 }
 
 void CollectorBase::MoveTo(std::vector<Entity*>& entities) {
-    entities.swap(_collected);
+    entities.assign(collected().begin(), collected().end());
+    StartRound();
+}
+
+void CollectorBase::Resize(int rowCapacity) {
+    _collected.resize(rowCapacity);
+    _lastRounds.resize(rowCapacity);
+}
+
+void CollectorBase::StartRound() {
+    _count = 0;
     ++_round;
 }
 

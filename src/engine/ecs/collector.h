@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/ecs/context.h"
@@ -15,19 +16,20 @@ public:
     CollectorBase& operator=(const CollectorBase&) = delete;
     ~CollectorBase();
 
-    int count() const { return static_cast<int>(_collected.size()); }
+    int count() const { return _count; }
 
     void Collect(Entity& entity) {
         std::uint64_t& lastRound = _lastRounds[entity._row];
         if (lastRound == _round) return;
         lastRound = _round;
         entity.Retain();
-        _collected.push_back(&entity);
+        _collected[_count++] = &entity;
     }
 
     void Clear();
 
-    /// Empties the collector into an empty list. The entities stay retained until the caller releases them.
+    /// Empties the collector into a list, in place of what it held. The entities stay retained until the caller
+    /// releases them.
     void MoveTo(std::vector<Entity*>& entities);
 
 protected:
@@ -35,13 +37,19 @@ protected:
 
     void Watch(const MatchRule& rule, GroupEvent event);
 
-    std::vector<Entity*> _collected;
+    std::span<Entity* const> collected() const { return std::span(_collected).first(_count); }
 
 private:
     friend class ContextBase;
 
+    void Resize(int rowCapacity);
+    void StartRound();
+
     /// Null once the context is gone.
     ContextBase* _context;
+    /// Has room for every entity, so that collecting never allocates.
+    std::vector<Entity*> _collected;
+    int _count = 0;
     /// By entity row: the round in which it was last collected. Each emptying starts a new round.
     std::vector<std::uint64_t> _lastRounds;
     std::uint64_t _round = 1;
@@ -58,7 +66,7 @@ public:
 
     std::vector<E*> GetEntities() const {
         std::vector<E*> entities;
-        for (Entity* entity : _collected) entities.push_back(static_cast<E*>(entity));
+        for (Entity* entity : collected()) entities.push_back(static_cast<E*>(entity));
         return entities;
     }
 };

@@ -40,7 +40,9 @@ ComponentPool::~ComponentPool() {
 
 void ComponentPool::Prewarm(int count) {
     if (_type->sharedFlag) return;
-    for (int i = 0; i < count; ++i) _instances.push_back(_type->create());
+    for (int i = 0; i < count; ++i) AddInstance();
 }
+
+void* ComponentPool::AddInstance() { return _instances.emplace_back(_type->create()); }
 
 }  // namespace Corvane::Engine

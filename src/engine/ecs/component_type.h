@@ -91,17 +91,15 @@ public:
     void Prewarm(int count);
 
     /// The instance to be used next, made now if there is none.
-    void*& Top() {
-        if (_instances.empty()) [[unlikely]] {
-            Prewarm(1);
-        }
-        return _instances.back();
-    }
+    void* Spare() { return _instances.empty() ? AddInstance() : Top(); }
 
+    void*& Top() { return _instances.back(); }
     void Pop() { _instances.pop_back(); }
     void Push(void* instance) { _instances.push_back(instance); }
 
 private:
+    void* AddInstance();
+
     const ComponentType* _type;
     std::vector<void*> _instances;
 };

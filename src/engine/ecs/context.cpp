@@ -27,11 +27,11 @@ ContextBase::ContextBase(const ContextInfo& info) : _info(info) {
 ContextBase::~ContextBase() {
     for (CollectorBase* collector : _collectors) {
         collector->_context = nullptr;
-        collector->_collected.clear();
+        collector->StartRound();
     }
     // The pools free the components.
     for (const auto& entity : _entities) {
-        entity->_components.ForEach([&](int index) { _channels[index].TakeBack(*entity, entity->_slots[index]); });
+        entity->_components.ForEach([&](int index) { _channels[index].TakeBack(*entity, entity->Slot(index)); });
     }
 }
 
@@ -57,10 +57,14 @@ void ContextBase::AddReusableEntity() {
         _rowCapacity *= 2;
         for (const auto& group : _groups) group->_positions.resize(_rowCapacity, GroupBase::absent);
         for (const auto& index : _entityIndices) index->Resize(_rowCapacity);
-        for (CollectorBase* collector : _collectors) collector->_lastRounds.resize(_rowCapacity);
+        for (CollectorBase* collector : _collectors) collector->Resize(_rowCapacity);
     }
+    const int lane = row % Entity::entitiesPerBlock;
+    if (lane == 0) _slotBlocks.push_back(std::make_unique<void*[]>(totalComponents() * Entity::entitiesPerBlock));
+
     Entity& entity = *_entities.emplace_back(NewEntity());
     entity._context = this;
+    entity._slots = &_slotBlocks.back()[lane];
     entity._row = row;
     _reusable.push_back(&entity);
 }

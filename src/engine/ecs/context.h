@@ -61,6 +61,7 @@ private:
     std::vector<ComponentChannel> _channels;
     /// Live or not, by row.
     std::vector<std::unique_ptr<Entity>> _entities;
+    std::vector<std::unique_ptr<void*[]>> _slotBlocks;
     std::vector<Entity*> _reusable;
     std::vector<std::unique_ptr<GroupBase>> _groups;
     std::vector<std::unique_ptr<PrimaryEntityIndex>> _entityIndices;

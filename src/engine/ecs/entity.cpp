@@ -17,11 +17,11 @@ constexpr const char* destroyedHint = "It has been destroyed. Check isEnabled(),
 
 ComponentPool& Entity::GetComponentPool(int index) const { return _context->GetComponentPool(index); }
 
-void* Entity::SpareComponent(int index) { return _context->_channels[index].pool.Top(); }
+void* Entity::SpareComponent(int index) { return _context->_channels[index].pool.Spare(); }
 
 void Entity::AddSpare(int index) {
     if (!_isEnabled) FailDestroyed("add", index);
-    if (_slots[index]) FailPresent(index);
+    if (Slot(index)) FailPresent(index);
 
     ComponentChannel& channel = _context->_channels[index];
     void* component = channel.pool.Top();
@@ -31,7 +31,7 @@ void Entity::AddSpare(int index) {
 }
 
 void Entity::ReplaceWithSpare(int index) {
-    if (!_slots[index]) {
+    if (!Slot(index)) {
         if (!_isEnabled) FailDestroyed("replace", index);
         return AddSpare(index);
     }
@@ -39,12 +39,12 @@ void Entity::ReplaceWithSpare(int index) {
     ComponentChannel& channel = _context->_channels[index];
     void*& spare = channel.pool.Top();
     if (channel.entityIndex) channel.entityIndex->Put(*this, spare);
-    std::swap(_slots[index], spare);
+    std::swap(Slot(index), spare);
     channel.ReportReplaced(*this);
 }
 
 void Entity::NotifyChanged(int index) {
-    if (!_slots[index]) FailAbsent("change", index);
+    if (!Slot(index)) FailAbsent("change", index);
     _context->_channels[index].ReportReplaced(*this);
 }
 
@@ -56,18 +56,18 @@ void Entity::SetFlag(int index, bool value) {
 }
 
 void Entity::Attach(int index, void* component) {
-    _slots[index] = component;
+    Slot(index) = component;
     _components.Add(index);
     for (GroupBase* group : _context->_channels[index].groups) group->Update(*this);
 }
 
 void Entity::RemoveComponent(int index) {
     if (!_isEnabled) FailDestroyed("remove", index);
-    if (!_slots[index]) FailAbsent("remove", index);
+    if (!Slot(index)) FailAbsent("remove", index);
 
     ComponentChannel& channel = _context->_channels[index];
     _components.Remove(index);
-    channel.TakeBack(*this, std::exchange(_slots[index], nullptr));
+    channel.TakeBack(*this, std::exchange(Slot(index), nullptr));
     for (GroupBase* group : channel.groups) group->Update(*this);
 }
 
@@ -77,7 +77,7 @@ void Entity::Destroy() {
     _isEnabled = false;
     std::exchange(_components, {}).ForEach([this](int index) {
         ComponentChannel& channel = _context->_channels[index];
-        channel.TakeBack(*this, std::exchange(_slots[index], nullptr));
+        channel.TakeBack(*this, std::exchange(Slot(index), nullptr));
         for (GroupBase* group : channel.groups) group->Remove(*this);
     });
     Release();

@@ -23,7 +23,11 @@ public:
     const ComponentMask& components() const { return _components; }
 
     bool HasComponent(int index) const { return _components.Has(index); }
-    void* GetComponent(int index) const { return Present(_slots[index], index); }
+    void* GetComponent(int index) const {
+        void* component = Slot(index);
+        if (!component) FailAbsent("get", index);
+        return component;
+    }
     void RemoveComponent(int index);
     ComponentPool& GetComponentPool(int index) const;
 
@@ -39,14 +43,7 @@ public:
     std::string ToString() const;
 
 protected:
-    explicit Entity(void** slots) : _slots(slots) {}
-
-    void* Present(void* component, int index) const {
-        if (!component) [[unlikely]] {
-            FailAbsent("get", index);
-        }
-        return component;
-    }
+    Entity() = default;
 
     /// The pooled instance that the next AddSpare or ReplaceWithSpare installs. Write every field of it first.
     void* SpareComponent(int index);
@@ -64,6 +61,11 @@ private:
     friend class GroupBase;
     friend class PrimaryEntityIndex;
 
+    /// The slots of this many entities are interleaved, so that a system that reads a few components of many entities
+    /// finds them side by side in memory.
+    static constexpr int entitiesPerBlock = 64;
+
+    void*& Slot(int index) const { return _slots[index * entitiesPerBlock]; }
     void Attach(int index, void* component);
     void Recycle();
 
@@ -71,7 +73,7 @@ private:
     [[noreturn, gnu::cold]] void FailPresent(int index) const;
     [[noreturn, gnu::cold]] void FailDestroyed(const char* action, int index) const;
 
-    void** _slots;
+    void** _slots = nullptr;
     ContextBase* _context = nullptr;
     /// Its place in the tables of groups, collectors and indices, the same through all its lives.
     int _row = 0;
@@ -79,20 +81,6 @@ private:
     int _retainCount = 0;
     bool _isEnabled = false;
     ComponentMask _components;
-};
-
-/// An entity with room for the components of one context.
-template <int TotalComponents>
-class EntityWithSlots : public Entity {
-    static_assert(TotalComponents <= ComponentMask::capacity, "Raise ComponentMask::capacity");
-
-protected:
-    EntityWithSlots() : Entity(_storage) {}
-
-    void* Slot(int index) const { return Present(_storage[index], index); }
-
-private:
-    void* _storage[TotalComponents]{};
 };
 
 [[noreturn, gnu::cold]] void FailEmptyEntityHandle();

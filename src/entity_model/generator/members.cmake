@@ -64,7 +64,7 @@ macro(entity_emit_data)
     entity_spell_fields("${kindArgument}")
     entity_emit_record()
     string(APPEND entityMembers "
-    ${Class}& ${name}() const { return *static_cast<${Class}*>(Slot(${index})); }
+    ${Class}& ${name}() const { return *static_cast<${Class}*>(GetComponent(${index})); }
     bool has${Name}() const { return HasComponent(${index}); }
     void Add${Name}(${parameters});
     void Replace${Name}(${parameters});

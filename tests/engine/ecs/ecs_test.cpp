@@ -29,7 +29,7 @@ constexpr ComponentMatcher<Thing> number{1, names};
 constexpr ComponentMatcher<Thing> round{2, names};
 using Match = MatcherCombinators<Thing>;
 
-class Thing : public EntityWithSlots<3> {
+class Thing : public Entity {
 public:
     using Entity::SetFlag;
 
