@@ -3,6 +3,10 @@
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layer_matrix.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/installers.h"
 #include "engine/scene/template.h"
@@ -19,6 +23,13 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<TweenAnimation>();
     types.Add<AudioSource>();
     types.AddImporter(".sox", AudioClip::Import);
+
+    types.Add<BoxCollider>();
+    types.Add<CapsuleCollider>();
+    types.Add<SphereCollider>();
+    types.Add<Rigidbody>();
+    types.Add<LayerMatrix>();
+    types.Add<NavigationArea>();
 }
 
 }  // namespace Corvane::Engine

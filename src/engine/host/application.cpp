@@ -1,14 +1,18 @@
 #include "engine/host/application.h"
 
 #include "engine/assets/asset_library.h"
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
 #include "engine/host/input.h"
 #include "engine/host/preferences.h"
 #include "engine/host/steady_calendar.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/register_types.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tweens.h"
 
 namespace Corvane::Engine {
 namespace {
@@ -25,7 +29,11 @@ TypeRegistry AllTypes(const ApplicationOptions& options) {
 /// Each service may use those above it until its own end.
 struct Application::Services {
     Services(Host& host, const ApplicationOptions& options)
-        : device(host), random(host.randomSeed()), preferences(host.dataFolder()), assets(AllTypes(options)) {}
+        : device(host),
+          random(host.randomSeed()),
+          preferences(host.dataFolder()),
+          assets(AllTypes(options)),
+          audio(host.audioOutput()) {}
 
     Device device;
     Time time;
@@ -35,7 +43,11 @@ struct Application::Services {
     SteadyCalendar calendar;
     AssetLibrary assets;
 
+    Audio audio;
     Routines routines;
+    Tweens tweens;
+    Physics physics;
+    Navigation navigation;
 
     Scenes scenes;
 };
@@ -43,6 +55,7 @@ struct Application::Services {
 Application::Application(Host& host, const ApplicationOptions& options)
     : _host(host), _services(std::make_unique<Services>(host, options)) {
     _services->assets.Load(options.contentFolders, options.bakedFolder);
+    _services->physics.ApplyLayerMatrix();
     _services->scenes.LoadFirstScene();
     _startTime = host.realTime();
 }
@@ -59,12 +72,16 @@ void Application::RunFrame() {
     services.scenes.RunNextOperation();
     HandleHostEvents();
 
+    services.tweens.RunFixedSteps();
     services.scenes.RunUpdates();
+    services.physics.ShowBodies();
     services.routines.Update();
+    services.tweens.RunFrame();
 
     services.scenes.RunLateUpdates();
 
     services.scenes.DestroyMarkedObjects();
+    services.audio.RunFrame();
 }
 
 bool Application::isQuitting() const { return Device::isQuitting(); }

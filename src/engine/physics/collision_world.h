@@ -1,0 +1,86 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+// Private to the physics folder.
+namespace Corvane::Engine {
+
+/// The world's record of an enabled collider.
+struct Proxy {
+    Collider* collider = nullptr;
+    Ref<Rigidbody> body;
+    /// Counts up with every enabling, so a pooled collider is a new one on each use. It decides every order.
+    std::uint64_t serial = 0;
+    Layer layer;
+    bool isTrigger = false;
+    bool hasBeenStepped = false;
+    ColliderShape shape;
+    Extent extent;
+    /// How it has moved during the running step.
+    Vector3 move;
+    btDbvtNode* leaf = nullptr;
+
+    Extent sweptExtent() const { return extent.Joined(extent.Moved(-move)); }
+};
+
+/// The enabled colliders, in one bounding-volume tree per layer, and which layers meet.
+class CollisionWorld {
+public:
+    CollisionWorld() { _meets.fill(LayerMask::All()); }
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// 0 for a collider that is not in the world.
+    std::uint64_t SerialOf(const Collider& collider) const;
+    const std::vector<Proxy*>& proxies() const { return _proxies; }
+
+    LayerMask LayersMeeting(Layer layer) const { return _meets[layer.index]; }
+    void SetLayersMeet(Layer a, Layer b, bool doMeet);
+    void SeparateAllLayers() { _meets.fill({}); }
+
+    /// Reads every collider's shape, and how it has moved since the last step.
+    void BeginStep();
+    /// Moves a body, within a step, together with the given one of its proxies.
+    void Shift(Proxy& proxy, const Vector3& offset);
+    /// Brings the other proxies of the bodies to where these have been shifted.
+    void FollowBodies();
+    /// Tells that a body has been placed between two steps.
+    void RefreshBeforeNextQuery() { _wasBodyPlaced = true; }
+    /// Takes in the colliders that were enabled and the bodies that were placed since the last step.
+    void PrepareForQuery();
+
+    /// These return what may be touched, in no particular order, in a list that lasts until the next search.
+    std::vector<Proxy*>& Near(const Extent& extent, LayerMask layers);
+    std::vector<Proxy*>& AlongRay(const Vector3& origin, const Vector3& direction, float length, LayerMask layers);
+
+private:
+    static ColliderShape ShapeOf(const Proxy& proxy);
+    void Read(Proxy& proxy);
+    void UpdateLeaf(Proxy& proxy);
+    void RemoveLeaf(Proxy& proxy);
+    void RebalanceGrownTrees();
+
+    std::array<btDbvt, Layer::limit> _trees;
+    std::array<int, Layer::limit> _leafCountsWhenBalanced{};
+    std::array<LayerMask, Layer::limit> _meets;
+    LayerMask _usedLayers;
+
+    std::vector<std::unique_ptr<Proxy>> _storage;
+    std::vector<Proxy*> _spare;
+    std::vector<Proxy*> _proxies;
+    std::vector<Proxy*> _unread;
+    std::uint64_t _lastSerial = 0;
+    bool _wasBodyPlaced = false;
+
+    std::vector<Proxy*> _found;
+    btNodeStack _stack;
+};
+
+}  // namespace Corvane::Engine

@@ -1,0 +1,82 @@
+#include "engine/physics/contacts.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/log.h"
+
+namespace Corvane::Engine {
+namespace {
+
+template <class Notice>
+void Tell(const Collider& collider, Notice notice) {
+    const auto& behaviours = collider.object().behaviours();
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        auto* listener = dynamic_cast<IContactListener*>(behaviours[i].get());
+        if (listener && behaviours[i]->isEnabled()) Log::Guard([&] { notice(*listener); });
+    }
+}
+
+}  // namespace
+
+void Contacts::Update() {
+    std::swap(_current, _previous);
+    _current.clear();
+    _begun.clear();
+
+    for (const Proxy* trigger : _world.proxies()) {
+        if (!trigger->isTrigger) continue;
+        const Extent reach = trigger->sweptExtent().Grown(touchDistance);
+        for (const Proxy* other : _world.Near(reach, _world.LayersMeeting(trigger->layer))) {
+            const bool isFoundFromOtherSide = other->isTrigger && other->serial <= trigger->serial;
+            const bool isSameThing = &other->collider->object() == &trigger->collider->object() ||
+                                     (other->body && other->body == trigger->body);
+            if (isFoundFromOtherSide || isSameThing || !reach.Touches(other->sweptExtent())) continue;
+            Test(*trigger, *other);
+        }
+    }
+    std::ranges::sort(_current, {}, &Contact::serials);
+    std::ranges::sort(_begun, {}, [](const Contact& contact) { return std::tie(contact.time, contact.serials); });
+
+    RaiseEnds();
+    RaiseBegins();
+}
+
+void Contacts::Test(const Proxy& first, const Proxy& second) {
+    Contact contact{{first.serial, second.serial}, first.collider, second.collider};
+    const bool isKnown = std::ranges::binary_search(_previous, contact.serials, {}, &Contact::serials);
+    const auto time = FirstTouch(first.shape, isKnown ? Vector3() : first.move - second.move, second.shape);
+    if (!time) return;
+
+    contact.time = *time;
+    _current.push_back(contact);
+    if (!isKnown) _begun.push_back(contact);
+}
+
+void Contacts::RaiseEnds() {
+    for (const Contact& contact : _previous) {
+        if (std::ranges::binary_search(_current, contact.serials, {}, &Contact::serials)) continue;
+        Collider* first = contact.first.get();
+        Collider* second = contact.second.get();
+        if (first) Tell(*first, [&](IContactListener& listener) { listener.OnContactEnd(second); });
+        if (second) Tell(*second, [&](IContactListener& listener) { listener.OnContactEnd(first); });
+    }
+}
+
+void Contacts::RaiseBegins() {
+    for (const Contact& contact : _begun) {
+        if (!IsInUse(contact.first, contact.serials.first) || !IsInUse(contact.second, contact.serials.second)) {
+            // An earlier listener has put one of them away, so this contact neither begins nor ends.
+            _current.erase(std::ranges::lower_bound(_current, contact.serials, {}, &Contact::serials));
+            continue;
+        }
+        Tell(*contact.first, [&](IContactListener& listener) { listener.OnContactBegin(*contact.second); });
+        Tell(*contact.second, [&](IContactListener& listener) { listener.OnContactBegin(*contact.first); });
+    }
+}
+
+bool Contacts::IsInUse(const Ref<Collider>& collider, std::uint64_t serial) const {
+    return collider && _world.SerialOf(*collider) == serial;
+}
+
+}  // namespace Corvane::Engine

@@ -1,0 +1,88 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/assets/asset_library.h"
+#include "engine/core/time.h"
+#include "engine/physics/body_mover.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/layer_matrix.h"
+
+namespace Corvane::Engine {
+
+struct Physics::Parts {
+    CollisionWorld world;
+    BodyMover mover{world};
+    Contacts contacts{world};
+};
+
+Physics::Physics() : _parts(std::make_unique<Parts>()) {}
+Physics::~Physics() = default;
+
+void Physics::ApplyLayerMatrix() {
+    const auto* matrix = AssetLibrary::Find<LayerMatrix>(LayerMatrix::assetName);
+    if (!matrix) return;
+    world().SeparateAllLayers();
+    for (const auto& [name, others] : matrix->meets) {
+        for (Layer other; other.index < Layer::limit; ++other.index) {
+            if (others.Has(other)) SetLayersMeet(Layer::Named(name), other, true);
+        }
+    }
+}
+
+CollisionWorld& Physics::world() { return current()._parts->world; }
+
+void Physics::Step(float seconds) {
+    Physics& physics = current();
+    physics._timeSinceStep -= Time::fixedDeltaTime();
+    for (Rigidbody* body : physics._bodies) body->BeginStep(seconds);
+    world().BeginStep();
+    physics._parts->mover.Move(physics._bodies);
+    physics._parts->contacts.Update();
+}
+
+void Physics::SetLayersMeet(Layer a, Layer b, bool doMeet) { world().SetLayersMeet(a, b, doMeet); }
+
+std::optional<RayHit> Physics::CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                       LayerMask layers) {
+    const std::vector<RayHit>& hits = CastRayAll(origin, direction, maxDistance, layers);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+const std::vector<RayHit>& Physics::CastRayAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                               LayerMask layers) {
+    std::vector<RayHit>& hits = current()._hits;
+    hits.clear();
+    const Vector3 unit = direction / glm::length(direction);
+    if (!IsFinite(origin + unit) || !(maxDistance >= 0)) return hits;
+
+    CollisionWorld& colliders = world();
+    colliders.PrepareForQuery();
+    const float length = maxDistance + touchDistance;
+    for (const Proxy* proxy : colliders.AlongRay(origin, unit, length, layers)) {
+        const auto entry = RayEntry(proxy->shape, origin, unit);
+        if (!entry || entry->distance > length) continue;
+        hits.push_back({proxy->collider, origin + unit * entry->distance, entry->normal, entry->distance});
+    }
+    std::ranges::sort(hits, {},
+                      [&](const RayHit& hit) { return std::pair(hit.distance, colliders.SerialOf(*hit.collider)); });
+    return hits;
+}
+
+bool Physics::TouchesSphere(const Vector3& center, float radius, LayerMask layers) {
+    world().PrepareForQuery();
+    const ColliderShape sphere{.center = center, .radius = radius};
+    return std::ranges::any_of(world().Near(sphere.extent(), layers),
+                               [&](const Proxy* proxy) { return FirstTouch(sphere, {}, proxy->shape).has_value(); });
+}
+
+void Physics::ShowBodies() {
+    // The clamp brings this clock into phase with the game's ticks after a pause or a stall.
+    _timeSinceStep = std::clamp(_timeSinceStep + Time::unscaledDeltaTime(), 0.0f, Time::fixedDeltaTime());
+    for (Rigidbody* body : _bodies) {
+        body->FollowTransform();
+        body->Show(_timeSinceStep / Time::fixedDeltaTime());
+    }
+}
+
+}  // namespace Corvane::Engine
