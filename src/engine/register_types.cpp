@@ -11,6 +11,7 @@
 #include "engine/scene/installers.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/widgets/widgets.h"
 
 namespace Corvane::Engine {
 
@@ -19,6 +20,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<InstallerList>();
     types.Add<Scene>();
     types.Add<Template>();
+    Widgets::RegisterTypes(types);
 
     types.Add<TweenAnimation>();
     types.Add<AudioSource>();

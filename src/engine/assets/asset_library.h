@@ -50,6 +50,7 @@ public:
     static std::vector<std::string> UnusedAssets();
 
     static const TypeRegistry& types() { return current()._types; }
+    static const std::filesystem::path& bakedFolder() { return current()._bakedFolder; }
 
     /// For readers of content: the asset that a value names or defines in place.
     Asset& Resolve(const ContentNode& node);

@@ -13,6 +13,7 @@
 #include "engine/register_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "engine/widgets/widgets.h"
 
 namespace Corvane::Engine {
 namespace {
@@ -49,6 +50,7 @@ struct Application::Services {
     Physics physics;
     Navigation navigation;
 
+    Widgets widgets;
     Scenes scenes;
 };
 
@@ -71,6 +73,7 @@ void Application::RunFrame() {
     services.time.BeginFrame(_host.realTime() - _startTime);
     services.scenes.RunNextOperation();
     HandleHostEvents();
+    services.widgets.HandleTouches();
 
     services.tweens.RunFixedSteps();
     services.scenes.RunUpdates();
@@ -81,6 +84,7 @@ void Application::RunFrame() {
     services.scenes.RunLateUpdates();
 
     services.scenes.DestroyMarkedObjects();
+    services.widgets.FinishFrame();
     services.audio.RunFrame();
 }
 
