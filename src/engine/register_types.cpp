@@ -1,8 +1,12 @@
 #include "engine/register_types.h"
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_matrix.h"
@@ -32,6 +36,13 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Rigidbody>();
     types.Add<LayerMatrix>();
     types.Add<NavigationArea>();
+
+    types.Add<AnimationClip>();
+    types.Add<Animator>();
+    types.Add<AnimatorController>();
+    types.Add<FramingFollow>();
+    types.Add<ImpulseSource>();
+    types.Add<VirtualCamera>();
 }
 
 }  // namespace Corvane::Engine

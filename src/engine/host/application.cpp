@@ -1,7 +1,9 @@
 #include "engine/host/application.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
@@ -49,6 +51,8 @@ struct Application::Services {
     Tweens tweens;
     Physics physics;
     Navigation navigation;
+    Animators animators;
+    CameraRig cameraRig;
 
     Widgets widgets;
     Scenes scenes;
@@ -80,8 +84,10 @@ void Application::RunFrame() {
     services.physics.ShowBodies();
     services.routines.Update();
     services.tweens.RunFrame();
+    services.animators.RunFrame();
 
     services.scenes.RunLateUpdates();
+    services.cameraRig.RunFrame();
 
     services.scenes.DestroyMarkedObjects();
     services.widgets.FinishFrame();
