@@ -19,8 +19,8 @@ void ImpulseSource::GenerateImpulse() const { CameraRig::current()._impulses.pus
 void CameraRig::RunFrame() {
     const Vector3 impulse = AdvanceImpulses();
     VirtualCamera* virtualCamera = activeCamera();
-    Camera* camera = Camera::main();
-    if (virtualCamera && camera) Log::Guard([&] { virtualCamera->Drive(*camera, impulse); });
+    Camera* camera = virtualCamera ? Camera::main() : nullptr;
+    if (camera) Log::Guard([&] { virtualCamera->Drive(*camera, impulse); });
 }
 
 // Only the strongest counts: a grenade that kills five robots must not throw the camera five times as far.
