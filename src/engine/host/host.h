@@ -58,6 +58,8 @@ using HostEvent = std::variant<TouchEvent, KeyEvent, TextEvent, FocusEvent, Paus
 struct DeviceInfo {
     Platform platform = Platform::Linux;
     std::string model;
+    /// Such as "de_DE".
+    std::string locale = "en_US";
     int processorCount = 1;
     int processorMegahertz = 0;
     int memoryMegabytes = 0;

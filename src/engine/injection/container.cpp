@@ -89,6 +89,7 @@ void* Container::InstanceOf(Binding& binding) {
     }
     _beingBuilt.pop_back();
     if (!binding.isTransient) binding.instance = instance;
+    if (binding.startUp) binding.startUp(instance, *this);
     return instance;
 }
 

@@ -67,6 +67,14 @@ public:
             _binding.build = [](Container& container) -> void* { return static_cast<T*>(&container.Resolve<Other>()); };
         }
 
+        /// Start-up work for which the new instance must be bound already, as when what it makes asks for it.
+        Binder& Then(std::function<void(T&, Container&)> startUp) {
+            _binding.startUp = [startUp](void* instance, Container& container) {
+                startUp(*static_cast<T*>(instance), container);
+            };
+            return *this;
+        }
+
         /// Builds the single instance as soon as installation ends.
         void AtOnce() { _binding.isBuiltAtOnce = true; }
 
@@ -132,6 +140,7 @@ private:
         std::string id;
         void* instance = nullptr;
         std::function<void*(Container&)> build;
+        std::function<void(void*, Container&)> startUp;
         bool isTransient = false;
         bool isBuiltAtOnce = false;
         bool isWatched = false;

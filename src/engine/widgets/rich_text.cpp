@@ -1,12 +1,11 @@
 #include "engine/widgets/rich_text.h"
 
-#include <bit>
 #include <charconv>
+
+#include "engine/core/utf8.h"
 
 namespace Corvane::Engine {
 namespace {
-
-constexpr char32_t replacementCharacter = 0xFFFD;
 
 class Parser {
 public:
@@ -91,25 +90,9 @@ char32_t Capital(char32_t code) {
 std::vector<StyledCharacter> ParseRichText(std::string_view text, float fontSize) {
     Parser parser(fontSize);
     while (!text.empty()) {
-        if (!parser.TakeTag(text)) parser.Add(TakeCharacter(text));
+        if (!parser.TakeTag(text)) parser.Add(Utf8::TakeCharacter(text));
     }
     return std::move(parser.characters);
-}
-
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return replacementCharacter;
-
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return replacementCharacter;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return code;
 }
 
 std::string ToUpperCase(std::string_view text) {
@@ -117,13 +100,13 @@ std::string ToUpperCase(std::string_view text) {
     Parser parser(1);
     while (!text.empty()) {
         const char* start = text.data();
-        const char32_t code = parser.TakeTag(text) ? 0 : TakeCharacter(text);
+        const char32_t code = parser.TakeTag(text) ? 0 : Utf8::TakeCharacter(text);
         if (code >= 'a' && code <= 'z') {
             result += static_cast<char>(code - 'a' + 'A');
         } else if (code == U'ß') {
             result += "SS";
         } else if (const char32_t capital = Capital(code); capital != code) {
-            result += {static_cast<char>(0xC0 | capital >> 6), static_cast<char>(0x80 | (capital & 0x3F))};
+            Utf8::Append(result, capital);
         } else {
             result.append(start, text.data());
         }

@@ -23,9 +23,6 @@ struct StyledCharacter {
 /// a tag that is not closed lasts to the end, and anything else in angle brackets is plain text.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, float fontSize);
 
-/// Takes the first character off a text that is not empty. A byte that is not UTF-8 gives the replacement character.
-char32_t TakeCharacter(std::string_view& text);
-
 /// Upper-cases the Latin and Cyrillic letters of a UTF-8 text and leaves its tags alone.
 std::string ToUpperCase(std::string_view text);
 
