@@ -1,28 +1,6 @@
 #include "engine/physics/collision_world.h"
 
-#include <bit>
-
-#include "engine/physics/bullet_math.h"
-
 namespace Corvane::Engine {
-namespace {
-
-/// A leaf is larger than its collider, so that most moves leave the tree alone.
-constexpr float leafMargin = 0.1f;
-constexpr float stepsAhead = 3;
-
-btDbvtVolume VolumeOf(const Extent& extent) { return btDbvtVolume::FromMM(ToBullet(extent.min), ToBullet(extent.max)); }
-
-struct Gather : btDbvt::ICollide {
-    std::vector<Proxy*>& found;
-
-    explicit Gather(std::vector<Proxy*>& list) : found(list) { found.clear(); }
-
-    using ICollide::Process;
-    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Proxy*>(leaf->data)); }
-};
-
-}  // namespace
 
 void CollisionWorld::Add(Collider& collider) {
     if (_spare.empty()) _spare.push_back(_storage.emplace_back(std::make_unique<Proxy>()).get());
@@ -38,8 +16,8 @@ void CollisionWorld::Add(Collider& collider) {
 
 void CollisionWorld::Remove(Collider& collider) {
     Proxy* proxy = _proxies[collider._proxyIndex];
-    if (!proxy->leaf) std::erase(_unread, proxy);
-    RemoveLeaf(*proxy);
+    if (!proxy->hasBeenStepped) std::erase(_unread, proxy);
+    Unfile(*proxy);
     _spare.push_back(proxy);
 
     _proxies[collider._proxyIndex] = _proxies.back();
@@ -62,13 +40,13 @@ ColliderShape CollisionWorld::ShapeOf(const Proxy& proxy) {
     if (const Rigidbody* body = proxy.body.get()) {
         shape.center = body->position() + (shape.center - body->transform().position());
     }
-    // One value that is not a number would hide a whole branch of the tree.
+    // A shape that is not finite has no place in the grid.
     return IsFinite(shape.center + shape.halfSize + shape.radius + shape.rotation.w) ? shape : proxy.shape;
 }
 
 void CollisionWorld::Read(Proxy& proxy) {
     const Layer layer = proxy.collider->object().layer();
-    if (layer != proxy.layer) RemoveLeaf(proxy);
+    if (layer != proxy.layer) Unfile(proxy);
     proxy.layer = layer;
     proxy.isTrigger = proxy.collider->isTrigger;
 
@@ -77,39 +55,21 @@ void CollisionWorld::Read(Proxy& proxy) {
     proxy.move = proxy.hasBeenStepped && !proxy.body ? shape.center - proxy.shape.center : Vector3();
     proxy.shape = shape;
     proxy.extent = shape.extent();
-    UpdateLeaf(proxy);
+    Refile(proxy);
 }
 
-void CollisionWorld::UpdateLeaf(Proxy& proxy) {
-    const Extent swept = proxy.sweptExtent();
-    if (proxy.leaf && proxy.leaf->volume.Contain(VolumeOf(swept.Grown(touchDistance)))) return;
-
-    btDbvt& tree = _trees[proxy.layer.index];
-    btDbvtVolume volume = VolumeOf(swept.Joined(proxy.extent.Moved(proxy.move * stepsAhead)).Grown(leafMargin));
-    if (proxy.leaf) return tree.update(proxy.leaf, volume);
-    proxy.leaf = tree.insert(volume, &proxy);
-    _usedLayers = _usedLayers.With(proxy.layer);
+void CollisionWorld::Refile(Proxy& proxy) {
+    proxy.sweptExtent = proxy.extent.Joined(proxy.extent.Moved(-proxy.move));
+    const GroundGrid::Squares squares = GroundGrid::SquaresUnder(proxy.sweptExtent);
+    if (squares == proxy.squares) return;
+    Unfile(proxy);
+    _grid.Add(proxy, proxy.layer, squares);
+    proxy.squares = squares;
 }
 
-void CollisionWorld::RemoveLeaf(Proxy& proxy) {
-    if (!proxy.leaf) return;
-    btDbvt& tree = _trees[proxy.layer.index];
-    tree.remove(proxy.leaf);
-    proxy.leaf = nullptr;
-    if (!tree.empty()) return;
-    _usedLayers = _usedLayers.Without(proxy.layer);
-    _leafCountsWhenBalanced[proxy.layer.index] = 0;
-}
-
-// A room's walls arrive row by row, which leaves their tree lopsided.
-void CollisionWorld::RebalanceGrownTrees() {
-    constexpr int smallTree = 16;
-    for (int layer = 0; layer < Layer::limit; ++layer) {
-        btDbvt& tree = _trees[layer];
-        if (tree.m_leaves < 2 * std::max(_leafCountsWhenBalanced[layer], smallTree)) continue;
-        tree.optimizeTopDown(smallTree);
-        _leafCountsWhenBalanced[layer] = tree.m_leaves;
-    }
+void CollisionWorld::Unfile(Proxy& proxy) {
+    _grid.Remove(proxy, proxy.squares);
+    proxy.squares = {};
 }
 
 void CollisionWorld::BeginStep() {
@@ -119,7 +79,6 @@ void CollisionWorld::BeginStep() {
     }
     _unread.clear();
     _wasBodyPlaced = false;
-    RebalanceGrownTrees();
 }
 
 void CollisionWorld::Shift(Proxy& proxy, const Vector3& offset) {
@@ -127,7 +86,7 @@ void CollisionWorld::Shift(Proxy& proxy, const Vector3& offset) {
     proxy.shape.center += offset;
     proxy.extent = proxy.extent.Moved(offset);
     proxy.move += offset;
-    UpdateLeaf(proxy);
+    Refile(proxy);
 }
 
 void CollisionWorld::FollowBodies() {
@@ -138,7 +97,7 @@ void CollisionWorld::FollowBodies() {
         proxy->shape.center += move - proxy->move;
         proxy->extent = proxy->extent.Moved(move - proxy->move);
         proxy->move = move;
-        UpdateLeaf(*proxy);
+        Refile(*proxy);
     }
 }
 
@@ -153,34 +112,14 @@ void CollisionWorld::PrepareForQuery() {
 }
 
 std::vector<Proxy*>& CollisionWorld::Near(const Extent& extent, LayerMask layers) {
-    Gather gather(_found);
-    const btDbvtVolume volume = VolumeOf(extent);
-    for (std::uint32_t bits = layers.bits & _usedLayers.bits; bits != 0; bits &= bits - 1) {
-        const btDbvt& tree = _trees[std::countr_zero(bits)];
-        if (Intersect(tree.m_root->volume, volume)) tree.collideTVNoStackAlloc(tree.m_root, volume, _stack, gather);
-    }
-    return _found;
-}
-
-std::vector<Proxy*>& CollisionWorld::AlongRay(const Vector3& origin, const Vector3& direction, float length,
-                                              LayerMask layers) {
-    const Vector3 end = origin + direction * length;
-    // For a ray as short as one tick's move, the box around it is the cheaper search.
-    if (length < 2) return Near({glm::min(origin, end), glm::max(origin, end)}, layers);
-
-    btVector3 inverse;
-    unsigned int isNegative[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        inverse[axis] = std::abs(direction[axis]) < 1e-12f ? BT_LARGE_FLOAT : 1 / direction[axis];
-        isNegative[axis] = inverse[axis] < 0;
-    }
-    Gather gather(_found);
-    const btVector3 zero(0, 0, 0);
-    for (std::uint32_t bits = layers.bits & _usedLayers.bits; bits != 0; bits &= bits - 1) {
-        const btDbvt& tree = _trees[std::countr_zero(bits)];
-        tree.rayTestInternal(tree.m_root, ToBullet(origin), ToBullet(end), inverse, isNegative, length, zero, zero,
-                             _stack, gather);
-    }
+    const Extent reach = extent.Grown(touchDistance);
+    _found.clear();
+    ++_searchCount;
+    _grid.ForEachProxy(GroundGrid::SquaresUnder(reach), layers, [&](Proxy& proxy) {
+        if (!reach.Touches(proxy.sweptExtent) || proxy.lastSearch == _searchCount) return;
+        proxy.lastSearch = _searchCount;
+        _found.push_back(&proxy);
+    });
     return _found;
 }
 

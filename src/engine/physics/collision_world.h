@@ -1,12 +1,11 @@
 #pragma once
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
-
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/ground_grid.h"
 #include "engine/physics/rigidbody.h"
 
 // Private to the physics folder.
@@ -25,12 +24,13 @@ struct Proxy {
     Extent extent;
     /// How it has moved during the running step.
     Vector3 move;
-    btDbvtNode* leaf = nullptr;
-
-    Extent sweptExtent() const { return extent.Joined(extent.Moved(-move)); }
+    /// All that it has covered on that move.
+    Extent sweptExtent;
+    GroundGrid::Squares squares;
+    std::uint64_t lastSearch = 0;
 };
 
-/// The enabled colliders, in one bounding-volume tree per layer, and which layers meet.
+/// The enabled colliders, where they are, and which layers meet.
 class CollisionWorld {
 public:
     CollisionWorld() { _meets.fill(LayerMask::All()); }
@@ -56,21 +56,17 @@ public:
     /// Takes in the colliders that were enabled and the bodies that were placed since the last step.
     void PrepareForQuery();
 
-    /// These return what may be touched, in no particular order, in a list that lasts until the next search.
+    /// What may reach into an extent, in no particular order, in a list that lasts until the next search.
     std::vector<Proxy*>& Near(const Extent& extent, LayerMask layers);
-    std::vector<Proxy*>& AlongRay(const Vector3& origin, const Vector3& direction, float length, LayerMask layers);
 
 private:
     static ColliderShape ShapeOf(const Proxy& proxy);
     void Read(Proxy& proxy);
-    void UpdateLeaf(Proxy& proxy);
-    void RemoveLeaf(Proxy& proxy);
-    void RebalanceGrownTrees();
+    void Refile(Proxy& proxy);
+    void Unfile(Proxy& proxy);
 
-    std::array<btDbvt, Layer::limit> _trees;
-    std::array<int, Layer::limit> _leafCountsWhenBalanced{};
+    GroundGrid _grid;
     std::array<LayerMask, Layer::limit> _meets;
-    LayerMask _usedLayers;
 
     std::vector<std::unique_ptr<Proxy>> _storage;
     std::vector<Proxy*> _spare;
@@ -80,7 +76,7 @@ private:
     bool _wasBodyPlaced = false;
 
     std::vector<Proxy*> _found;
-    btNodeStack _stack;
+    std::uint64_t _searchCount = 0;
 };
 
 }  // namespace Corvane::Engine

@@ -26,13 +26,11 @@ void Contacts::Update() {
 
     for (const Proxy* trigger : _world.proxies()) {
         if (!trigger->isTrigger) continue;
-        const Extent reach = trigger->sweptExtent().Grown(touchDistance);
-        for (const Proxy* other : _world.Near(reach, _world.LayersMeeting(trigger->layer))) {
+        for (const Proxy* other : _world.Near(trigger->sweptExtent, _world.LayersMeeting(trigger->layer))) {
             const bool isFoundFromOtherSide = other->isTrigger && other->serial <= trigger->serial;
             const bool isSameThing = &other->collider->object() == &trigger->collider->object() ||
                                      (other->body && other->body == trigger->body);
-            if (isFoundFromOtherSide || isSameThing || !reach.Touches(other->sweptExtent())) continue;
-            Test(*trigger, *other);
+            if (!isFoundFromOtherSide && !isSameThing) Test(*trigger, *other);
         }
     }
     std::ranges::sort(_current, {}, &Contact::serials);

@@ -9,6 +9,11 @@
 #include "engine/physics/layer_matrix.h"
 
 namespace Corvane::Engine {
+namespace {
+
+constexpr float longestRay = 1e6f;
+
+}  // namespace
 
 struct Physics::Parts {
     CollisionWorld world;
@@ -58,8 +63,9 @@ const std::vector<RayHit>& Physics::CastRayAll(const Vector3& origin, const Vect
 
     CollisionWorld& colliders = world();
     colliders.PrepareForQuery();
-    const float length = maxDistance + touchDistance;
-    for (const Proxy* proxy : colliders.AlongRay(origin, unit, length, layers)) {
+    const float length = std::min(maxDistance, longestRay) + touchDistance;
+    const Vector3 end = origin + unit * length;
+    for (const Proxy* proxy : colliders.Near({glm::min(origin, end), glm::max(origin, end)}, layers)) {
         const auto entry = RayEntry(proxy->shape, origin, unit);
         if (!entry || entry->distance > length) continue;
         hits.push_back({proxy->collider, origin + unit * entry->distance, entry->normal, entry->distance});
@@ -70,6 +76,7 @@ const std::vector<RayHit>& Physics::CastRayAll(const Vector3& origin, const Vect
 }
 
 bool Physics::TouchesSphere(const Vector3& center, float radius, LayerMask layers) {
+    if (!IsFinite(center + radius)) return false;
     world().PrepareForQuery();
     const ColliderShape sphere{.center = center, .radius = radius};
     return std::ranges::any_of(world().Near(sphere.extent(), layers),

@@ -5,8 +5,6 @@
 
 #include <limits>
 
-#include "engine/physics/bullet_math.h"
-
 namespace Corvane::Engine {
 namespace {
 
@@ -58,6 +56,10 @@ std::optional<SurfaceHit> CapsuleEntry(const ColliderShape& shape, const Vector3
     const auto bottom = SphereEntry(shape.radius, origin + Axis::up * halfHeight, direction);
     return top && (!bottom || top->distance < bottom->distance) ? top : bottom;
 }
+
+btVector3 ToBullet(const Vector3& vector) { return {vector.x, vector.y, vector.z}; }
+btQuaternion ToBullet(const Quaternion& rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
+Vector3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
 
 /// A shape without its radius.
 class Core {

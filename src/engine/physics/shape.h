@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -17,7 +18,8 @@ struct Extent {
     Extent Moved(const Vector3& offset) const { return {min + offset, max + offset}; }
     Extent Grown(float margin) const { return {min - margin, max + margin}; }
     bool Touches(const Extent& other) const {
-        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+        const Vector3 gap = glm::max(min - other.max, other.min - max);
+        return std::max({gap.x, gap.y, gap.z}) <= 0;
     }
 };
 
