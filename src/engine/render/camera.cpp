@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/host/device.h"
 #include "engine/render/graphics.h"

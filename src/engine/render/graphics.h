@@ -63,6 +63,8 @@ public:
     /// A white disc that fades toward its rim: what particles, lines and trails show when they name no texture.
     static const PixelTexture& softDot();
 
+    static std::uint64_t NextEffectSeed() { return ++current()._effectCount; }
+
     void UpdateParticles();
     void UpdateTrails();
     /// Draws the frame and shows it, if the host has anyone to show it to.
@@ -70,10 +72,12 @@ public:
 
 private:
     Painter& OpenPainter();
+    void DrawFrame();
 
     Host& _host;
     Stage _stage;
     int _qualityLevel = qualityLevelCount - 1;
+    std::uint64_t _effectCount = 0;
     DrawStatistics _statistics;
     std::unique_ptr<PixelTexture> _softDot;
     std::unique_ptr<Painter> _painter;

@@ -34,6 +34,11 @@ Color MaterialProperties::GetColor(NameHash name, const Color& fallback) const {
 void MaterialProperties::SetFloat(NameHash name, float value) { Set(_floats, name, value); }
 void MaterialProperties::SetColor(NameHash name, const Color& value) { Set(_colors, name, value); }
 
+void MaterialProperties::Merge(const MaterialProperties& overrides) {
+    for (const auto& [name, value] : overrides._floats) SetFloat(name, value);
+    for (const auto& [name, value] : overrides._colors) SetColor(name, value);
+}
+
 void ReadValue(const ContentNode& node, MaterialProperties& value) {
     using namespace MaterialProperty;
     constexpr std::array floats{alpha, desaturate, additiveValue, dissolveAmount, outlineWidth, progress};

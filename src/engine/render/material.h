@@ -47,6 +47,7 @@ public:
     Color GetColor(NameHash name, const Color& fallback = {}) const;
     void SetFloat(NameHash name, float value);
     void SetColor(NameHash name, const Color& value);
+    void Merge(const MaterialProperties& overrides);
 
 private:
     std::vector<std::pair<NameHash, float>> _floats;
