@@ -11,6 +11,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/lines.h"
+#include "engine/render/model.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/installers.h"
 #include "engine/scene/template.h"
@@ -25,6 +31,20 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Scene>();
     types.Add<Template>();
     Widgets::RegisterTypes(types);
+
+    types.Add<Camera>();
+    types.Add<Light>();
+    types.Add<LineRenderer>();
+    types.Add<Material>();
+    types.Add<MeshRenderer>();
+    types.Add<Model>();
+    types.Add<Palette>();
+    types.Add<ParticleSystem>();
+    types.Add<RenderTexture>();
+    types.Add<SceneAtmosphere>();
+    types.Add<SpriteRenderer>();
+    types.Add<TrailRenderer>();
+    types.AddImporter(".svg", Sprite::Import);
 
     types.Add<TweenAnimation>();
     types.Add<AudioSource>();

@@ -13,6 +13,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/register_types.h"
+#include "engine/render/graphics.h"
+#include "engine/render/tool_gui.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/widgets.h"
@@ -36,6 +38,7 @@ struct Application::Services {
           random(host.randomSeed()),
           preferences(host.dataFolder()),
           assets(AllTypes(options)),
+          graphics(host),
           audio(host.audioOutput()) {}
 
     Device device;
@@ -46,6 +49,8 @@ struct Application::Services {
     SteadyCalendar calendar;
     AssetLibrary assets;
 
+    Graphics graphics;
+    ToolGui toolGui;
     Audio audio;
     Routines routines;
     Tweens tweens;
@@ -77,6 +82,7 @@ void Application::RunFrame() {
     services.time.BeginFrame(_host.realTime() - _startTime);
     services.scenes.RunNextOperation();
     HandleHostEvents();
+    services.toolGui.RunFrame();
     services.widgets.HandleTouches();
 
     services.tweens.RunFixedSteps();
@@ -85,12 +91,15 @@ void Application::RunFrame() {
     services.routines.Update();
     services.tweens.RunFrame();
     services.animators.RunFrame();
+    services.graphics.UpdateParticles();
 
     services.scenes.RunLateUpdates();
     services.cameraRig.RunFrame();
+    services.graphics.UpdateTrails();
 
     services.scenes.DestroyMarkedObjects();
     services.widgets.FinishFrame();
+    services.graphics.Present();
     services.audio.RunFrame();
 }
 

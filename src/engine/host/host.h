@@ -93,6 +93,12 @@ public:
     /// Null for a host that makes no sound.
     virtual AudioOutput* audioOutput() { return nullptr; }
 
+    /// Whether anyone looks at the frames. When nobody does, one is drawn only if a picture of it is asked for.
+    virtual bool showsFrames() const { return false; }
+    /// Makes a graphics context current, for as long as the host lives. Throws when there can be none.
+    virtual void OpenGraphics() = 0;
+    virtual void ShowFrame() {}
+
     virtual void OpenUrl(const std::string& url) = 0;
     /// 0 or less lifts the cap.
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;

@@ -31,6 +31,10 @@ TestHost::TestHost(TestHostOptions options) : _options(std::move(options)) {
                    .dpi = static_cast<float>(std::max(_options.screenSize.x, 1)) / 2.56f};
 }
 
+void TestHost::OpenGraphics() {
+    if (!_offscreenWindow) _offscreenWindow.emplace(GlWindow::Kind::Offscreen, "", Vector2Int(16));
+}
+
 DateTime TestHost::wallClock() const {
     return _options.wallClock + std::chrono::round<TimeSpan>(std::chrono::duration<double>(_realTime));
 }

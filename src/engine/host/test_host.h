@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/host/gl_window.h"
 #include "engine/host/host.h"
 
 namespace Corvane::Engine {
@@ -51,6 +52,7 @@ public:
     const DeviceInfo& deviceInfo() const override { return _deviceInfo; }
     Vector2Int screenSize() const override { return _options.screenSize; }
     const std::filesystem::path& dataFolder() const override { return _options.dataFolder; }
+    void OpenGraphics() override;
     void OpenUrl(const std::string& url) override { _openedUrls.push_back(url); }
     void SetTargetFrameRate(int framesPerSecond) override { _targetFrameRate = framesPerSecond; }
     void SetSleepTimeout(int /*seconds*/) override {}
@@ -58,6 +60,7 @@ public:
 private:
     TestHostOptions _options;
     std::optional<TemporaryFolder> _temporaryFolder;
+    std::optional<GlWindow> _offscreenWindow;
     DeviceInfo _deviceInfo;
     double _realTime = 0;
     std::vector<HostEvent> _events;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/host/application.h"
@@ -176,7 +177,8 @@ std::optional<HostEvent> WindowHost::SetPaused(bool isPaused) {
 TouchEvent WindowHost::MouseTouch(TouchEvent::Phase phase, int x, int y) const {
     Vector2Int size;
     SDL_GetWindowSize(_window.handle(), &size.x, &size.y);
-    return {phase, mouseFinger, Vector2(x + 0.5f, size.y - y - 0.5f) * Vector2(_screenSize) / Vector2(glm::max(size, 1))};
+    return {phase, mouseFinger,
+            Vector2(x + 0.5f, size.y - y - 0.5f) * Vector2(_screenSize) / Vector2(glm::max(size, 1))};
 }
 
 TouchEvent WindowHost::FingerTouch(TouchEvent::Phase phase, const SDL_Event& event) {
@@ -201,7 +203,9 @@ void WindowHost::FitToDisplay() {
 
 void WindowHost::ReadDeviceInfo() {
     const std::string system = SDL_GetPlatform();
-    _deviceInfo = {.platform = system == "Android" ? Platform::Android : system == "iOS" ? Platform::IOS : Platform::Linux,
+    _deviceInfo = {.platform = system == "Android" ? Platform::Android
+                               : system == "iOS"   ? Platform::IOS
+                                                   : Platform::Linux,
                    .model = system,
                    .processorCount = SDL_GetCPUCount(),
                    .processorMegahertz = ProcessorMegahertz(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -10,6 +11,7 @@
 namespace Corvane::Engine {
 
 class Camera;
+class DrawList;
 class Host;
 class Painter;
 class ParticleSystem;
@@ -40,6 +42,8 @@ public:
         Roster<ParticleSystem> particleSystems;
         Roster<TrailRenderer> trails;
         Atmosphere atmosphere;
+        /// Draws in pixels, over everything else.
+        std::function<void(DrawList&)> overlay;
     };
 
     explicit Graphics(Host& host);

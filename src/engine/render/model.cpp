@@ -125,7 +125,9 @@ const ModelGeometry& Model::geometry() const {
     return *_geometry;
 }
 
-void Model::Fields(FieldList& fields) { fields.Require("shapes", shapes).Add("colors", colors).Add("palette", palette); }
+void Model::Fields(FieldList& fields) {
+    fields.Require("shapes", shapes).Add("colors", colors).Add("palette", palette);
+}
 
 void Model::Validate(const ContentNode& node) const { CheckShapes(node, shapes, Scope().Inside(*this)); }
 

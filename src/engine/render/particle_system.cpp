@@ -110,8 +110,8 @@ Particle ParticleSystem::MakeParticle() {
     Vector3 direction = InsideCone(_random, shape == EmitterShape::Cone ? angle : 180);
     if (shape == EmitterShape::Hemisphere) direction.y = std::abs(direction.y);
     if (shape == EmitterShape::Circle) direction = Normalized(Flattened(direction));
-    particle.position = (shape == EmitterShape::Cone ? Normalized(Vector3(Vector2(direction), 0)) : direction) *
-                        radius.Draw(_random);
+    particle.position =
+        (shape == EmitterShape::Cone ? Normalized(Vector3(Vector2(direction), 0)) : direction) * radius.Draw(_random);
     if (shape == EmitterShape::Box) {
         direction = Axis::up;
         particle.position = box * (Vector3{_random.Value(), _random.Value(), _random.Value()} - 0.5f);
@@ -148,8 +148,8 @@ void ParticleSystem::AddModels(std::vector<ModelInstance>& instances) const {
     if (!model) return;
     for (const Particle& stored : _particles) {
         const Particle particle = InWorld(stored);
-        const Matrix4 matrix = glm::translate(Matrix4(1), particle.position) *
-                               glm::mat4_cast(AngleAxis(particle.rotation, particle.axis));
+        const Matrix4 matrix =
+            glm::translate(Matrix4(1), particle.position) * glm::mat4_cast(AngleAxis(particle.rotation, particle.axis));
         instances.push_back(
             {model, glm::scale(matrix, Vector3(particle.size)), drawnMaterial(), ColorOf(particle), shadows});
     }

@@ -56,7 +56,8 @@ void SpriteRenderer::Fields(FieldList& fields) {
     fields.Add("sprite", sprite).Add("size", size).Add("color", color).Add("facing", facing).Add("additive", additive);
 }
 
-void AddCenteredQuad(DrawList& list, const Vector3& center, const Vector3& right, const Vector3& up, const Color& color) {
+void AddCenteredQuad(DrawList& list, const Vector3& center, const Vector3& right, const Vector3& up,
+                     const Color& color) {
     list.AddQuad({{{center - right - up, {0, 0}, color},
                    {center - right + up, {0, 1}, color},
                    {center + right + up, {1, 1}, color},

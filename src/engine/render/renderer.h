@@ -95,6 +95,7 @@ public:
 };
 
 /// Adds a quad that reaches from its centre along two vectors and shows a whole texture.
-void AddCenteredQuad(DrawList& list, const Vector3& center, const Vector3& right, const Vector3& up, const Color& color);
+void AddCenteredQuad(DrawList& list, const Vector3& center, const Vector3& right, const Vector3& up,
+                     const Color& color);
 
 }  // namespace Corvane::Engine

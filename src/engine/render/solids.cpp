@@ -119,7 +119,8 @@ void Solid::Facet() {
 
 Vector2 Solid::HeightRange() const {
     Vector2 range(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
-    for (const Point& point : points) range = {std::min(range.x, point.position.y), std::max(range.y, point.position.y)};
+    for (const Point& point : points)
+        range = {std::min(range.x, point.position.y), std::max(range.y, point.position.y)};
     return range;
 }
 
@@ -179,7 +180,8 @@ Solid Solids::Prism(std::vector<Vector2> outline, float depth, Bevel bevel) {
     Solid solid;
     Profile ring;
     const float inner = depth / 2 - radius;
-    for (const auto& half : {Arc({0, -inner}, radius, -90, 0, bevel.steps), Arc({0, inner}, radius, 0, 90, bevel.steps)}) {
+    for (const auto& half :
+         {Arc({0, -inner}, radius, -90, 0, bevel.steps), Arc({0, inner}, radius, 0, 90, bevel.steps)}) {
         for (const ProfilePoint& level : half) {
             ring.clear();
             for (const Corner& corner : corners) corner.AddTo(ring, radius, level.position.x, bevel.steps);
@@ -193,7 +195,7 @@ Solid Solids::Prism(std::vector<Vector2> outline, float depth, Bevel bevel) {
     Stitch(solid, ringLength);
 
     const auto lastRing = static_cast<std::uint32_t>(solid.points.size()) - ringLength;
-    for (const glm::uvec3 triangle : Triangulate(outline)) {
+    for (const glm::uvec3& triangle : Triangulate(outline)) {
         const glm::uvec3 first = triangle * static_cast<std::uint32_t>(bevel.steps + 1);
         solid.triangles.insert(solid.triangles.end(), {first, first + lastRing});
     }

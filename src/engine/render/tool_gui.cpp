@@ -143,8 +143,7 @@ void ToolGui::Draw(DrawList& list) const {
     if (!_hasFrame) return;
     const ImDrawData& data = *ImGui::GetDrawData();
     const float scale = pixelsPerUnit();
-    const Matrix4 toPixels =
-        glm::scale(glm::translate(Matrix4(1), {0, Device::screenSize().y, 0}), {scale, -scale, 1});
+    const Matrix4 toPixels = glm::scale(glm::translate(Matrix4(1), {0, Device::screenSize().y, 0}), {scale, -scale, 1});
 
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -156,8 +155,9 @@ void ToolGui::Draw(DrawList& list) const {
                 const ImDrawVert& vertex = source->VtxBuffer[index];
                 const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
                 indices.push_back(vertices.size());
-                vertices.push_back(
-                    {{vertex.pos.x, vertex.pos.y, 0}, {vertex.uv.x, vertex.uv.y}, {color.x, color.y, color.z, color.w}});
+                vertices.push_back({{vertex.pos.x, vertex.pos.y, 0},
+                                    {vertex.uv.x, vertex.uv.y},
+                                    {color.x, color.y, color.z, color.w}});
             }
             const ImVec4& clip = command.ClipRect;
             list.SetBrush(

@@ -65,7 +65,8 @@ std::vector<FlatBatcher::Batch> FlatBatcher::MakeBatches(const DrawList& list, b
         const DepthTest depthTest = testsDepth ? run.depthTest : DepthTest::Always;
         GLuint Batch::*const map = run.isDistanceField ? &Batch::distanceMap : &Batch::colorMap;
         const auto accepts = [&](const Batch& batch) {
-            return batch.depthTest == depthTest && (!location.texture || !(batch.*map) || batch.*map == location.texture);
+            return batch.depthTest == depthTest &&
+                   (!location.texture || !(batch.*map) || batch.*map == location.texture);
         };
         if (batches.empty() || !accepts(batches.back())) batches.push_back({.depthTest = depthTest});
         if (location.texture) batches.back().*map = location.texture;

@@ -28,7 +28,7 @@ ShadowView ShadowView::Fit(const Camera& camera, const Light& light, int mapSide
     const Quaternion toLightSpace = glm::conjugate(light.transform().rotation());
     Vector3 least(std::numeric_limits<float>::max());
     Vector3 most = -least;
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0), Vector2(1, 1)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0), Vector2(1, 1)}) {
         for (const float height : {lowestReceiver, highestReceiver}) {
             const float distance =
                 std::min(DistanceToHeight(camera, corner, light.groundHeight + height), light.shadowDistance);
