@@ -12,6 +12,11 @@
 #include "common/timing/async_helper.h"
 #include "common/timing/timer.h"
 #include "common/timing/update_manager.h"
+#include "common/pools/pooled_particles.h"
+#include "common/utilities/asset_gpu_loader.h"
+#include "common/utilities/platform.h"
+#include "common/utilities/state_behaviours.h"
+#include "common/utilities/sub_scene.h"
 #include "engine/assets/type_registry.h"
 
 namespace Corvane::Common {
@@ -37,6 +42,18 @@ void RegisterCommonTypes(TypeRegistry& types) {
     types.Add<SoundPlayer>();
     types.Add<SoundPlayerWithCrossfade>();
     types.Add<SoundSceneInstaller>();
+    types.Add<AssetGPULoader>();
+    types.Add<DevTools>();
+    types.Add<FadeParticles>();
+    types.Add<LightingPreset>();
+    types.Add<ParticleSystemPooled>();
+    types.Add<PlatformEnable>();
+    types.Add<StateBehaviours::FireTriggerOnEnter>();
+    types.Add<StateBehaviours::SetInt>();
+    types.Add<StateBehaviours::SetRandomFloat>();
+    types.Add<StateBehaviours::SetRandomInt>();
+    types.Add<SubScene>();
+    types.Add<SubSceneConfig>();
     types.Add<Timer>();
     types.Add<UpdateManager>();
     types.Add<UpdateManagerInstaller>();
