@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/console/console_window.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_matrix.h"
@@ -26,6 +27,9 @@
 namespace Corvane::Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<ConsoleOpener>();
+    types.Add<ConsoleWindow>();
+    types.Add<FrameRateOverlay>();
     types.Add<EngineSettings>();
     types.Add<InstallerList>();
     types.Add<Scene>();

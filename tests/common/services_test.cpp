@@ -120,9 +120,13 @@ TEST_F(CommonTest, TimersRunOnTheirClockAndCanBeAborted) {
     Start(R"({"Timer": {}})");
     std::string calls;
     Time::setTimeScale(0);
-    const auto scaled = Timer::InvokeDelayed(1, [&] { calls += "scaled "; }, false);
-    const auto real = Timer::InvokeDelayed(1, [&] { calls += "real "; }, true);
-    EXPECT_TRUE(Timer::InvokeDelayed(1, [&] { calls += "aborted "; }, true)->Abort());
+    const auto scaled = Timer::InvokeDelayed(
+        1, [&] { calls += "scaled "; }, false);
+    const auto real = Timer::InvokeDelayed(
+        1, [&] { calls += "real "; }, true);
+    EXPECT_TRUE(Timer::InvokeDelayed(
+                    1, [&] { calls += "aborted "; }, true)
+                    ->Abort());
     app->RunFor(2);
     EXPECT_FALSE(scaled->isDone() || real->Abort());
     Time::setTimeScale(1);
@@ -154,9 +158,10 @@ TEST_F(CommonTest, AsyncHelperReportsOnceInOrderOfArrival) {
 }
 
 TEST_F(CommonTest, PoolsPrewarmHandOutTheLongestWaitingAndTakeEffectsBack) {
-    Start(R"({"ObjectPoolInstaller": {}, "InstallerList": {"installers": [{"type": "PrewarmInstaller", "config": {
+    Start(
+        R"({"ObjectPoolInstaller": {}, "InstallerList": {"installers": [{"type": "PrewarmInstaller", "config": {
               "type": "PrewarmConfig", "managerPrewarms": [{"prewarm": [{"template": "Spark", "count": 2}]}]}}]}})",
-          {{"Spark.json", R"({"type": "Template", "behaviours": {"ParticleSystem": {}, "ParticleSystemPooled": {}}})"}});
+        {{"Spark.json", R"({"type": "Template", "behaviours": {"ParticleSystem": {}, "ParticleSystemPooled": {}}})"}});
     auto& pools = dynamic_cast<ObjectPoolManager&>(Scenes::container().Resolve<IObjectPoolService>());
     const Template& spark = AssetLibrary::Get<Template>("Spark");
     const ObjectPool& pool = pools.GetOrCreatePool(spark);

@@ -36,7 +36,8 @@ struct Spot {
 std::string Scrambled(std::string text) {
     const std::string pass = "password";
     const std::string mixing = "mix";
-    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(text[i] ^ pass[i % 8] ^ mixing[i % 8 % 3]);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char>(text[i] ^ pass[i % 8] ^ mixing[i % 8 % 3]);
     return text;
 }
 

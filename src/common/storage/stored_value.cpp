@@ -3,30 +3,23 @@
 #include <nlohmann/json.hpp>
 #include <strings.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "common/utilities/text_format.h"
+#include "engine/core/parse.h"
 
 namespace Corvane::Common::StoredValues {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <class Number>
-std::optional<Number> Parse(const std::string& text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 std::optional<double> ToDouble(const StoredValue& value) {
     return std::visit(
         []<class T>(const T& held) -> std::optional<double> {
             if constexpr (std::is_arithmetic_v<T>) return static_cast<double>(held);
-            if constexpr (std::same_as<T, std::string>) return Parse<double>(held);
+            if constexpr (std::same_as<T, std::string>) return ParseNumber<double>(held);
             return std::nullopt;
         },
         value);
@@ -51,7 +44,7 @@ std::optional<int> ToInt(const StoredValue& value) {
 
 std::optional<std::int64_t> ToLong(const StoredValue& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) return *number;
-    if (const auto* text = std::get_if<std::string>(&value)) return Parse<std::int64_t>(*text);
+    if (const auto* text = std::get_if<std::string>(&value)) return ParseNumber<std::int64_t>(*text);
     const std::optional<double> number = ToDouble(value);
     if (!number || !(std::abs(*number) < 0x1p63)) return std::nullopt;
     return static_cast<std::int64_t>(std::nearbyint(*number));
@@ -85,7 +78,7 @@ Json ToJson(const StoredValue& value) {
             if constexpr (std::is_floating_point_v<T>) {
                 // By way of its text, a float keeps its own short form and does not gain a double's digits.
                 const std::string text = TextArgument(held).ToText();
-                return std::isfinite(held) ? Json(Parse<double>(text).value_or(held)) : Json(text);
+                return std::isfinite(held) ? Json(ParseNumber<double>(text).value_or(held)) : Json(text);
             } else if constexpr (std::same_as<T, ObjectEntry>) {
                 return Json{{"type", held.type}, {"json", held.json}}.dump(-1, ' ', true,
                                                                            Json::error_handler_t::replace);

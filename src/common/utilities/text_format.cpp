@@ -3,9 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "engine/core/parse.h"
 
 namespace Corvane::Common {
 namespace {
@@ -29,10 +30,9 @@ std::string FormatByPattern(double value, std::string_view pattern) {
 
 std::optional<std::string> FillPlace(std::string_view place, std::span<const TextArgument> arguments) {
     const std::string_view number = place.substr(0, place.find(':'));
-    std::size_t index = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
-    if (error != std::errc() || end != number.data() + number.size() || index >= arguments.size()) return std::nullopt;
-    return arguments[index].ToText(place.substr(std::min(number.size() + 1, place.size())));
+    const auto index = ParseNumber<std::size_t>(number);
+    if (!index || *index >= arguments.size()) return std::nullopt;
+    return arguments[*index].ToText(place.substr(std::min(number.size() + 1, place.size())));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio.h"
 #include "engine/camera/camera_rig.h"
+#include "engine/console/console.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
@@ -45,6 +46,7 @@ struct Application::Services {
     Time time;
     Random random;
     Input input;
+    Console console;
     Preferences preferences;
     SteadyCalendar calendar;
     AssetLibrary assets;

@@ -1,8 +1,6 @@
 #include "engine/host/steady_calendar.h"
 
-#include <algorithm>
-#include <charconv>
-
+#include "engine/core/parse.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
 #include "engine/host/preferences.h"
@@ -16,9 +14,7 @@ constexpr const char* preferenceKey = "engine.latestTime";
 
 SteadyCalendar::SteadyCalendar() : _anchorRealTime(Time::realTime()) {
     const std::string stored = Preferences::Get(preferenceKey).value_or("");
-    std::uint32_t seconds = 0;
-    std::from_chars(stored.data(), stored.data() + stored.size(), seconds);
-    _anchor = DateTime(std::chrono::seconds(seconds));
+    _anchor = DateTime(std::chrono::seconds(ParseNumber<std::uint32_t>(stored).value_or(0)));
 }
 
 DateTime SteadyCalendar::now() { return current().UtcNow() + Device::utcOffset(); }

@@ -202,6 +202,11 @@ void WindowHost::FitToDisplay() {
 }
 
 void WindowHost::ReadDeviceInfo() {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales->language) _deviceInfo.locale = locales->language;
+        if (locales->language && locales->country) _deviceInfo.locale += std::string("_") + locales->country;
+        SDL_free(locales);
+    }
     const std::string system = SDL_GetPlatform();
     _deviceInfo = {.platform = system == "Android" ? Platform::Android
                                : system == "iOS"   ? Platform::IOS
