@@ -3,6 +3,7 @@
 #include "common/behaviours/base.h"
 #include "common/behaviours/pause_manager.h"
 #include "common/events/application_events.h"
+#include "common/gui/register_gui_types.h"
 #include "common/items/item.h"
 #include "common/localization/localization_service.h"
 #include "common/logging/logger_parameters.h"
@@ -22,6 +23,7 @@
 namespace Corvane::Common {
 
 void RegisterCommonTypes(TypeRegistry& types) {
+    RegisterGuiTypes(types);
     types.Add<AppEventsInstaller>();
     types.Add<ApplicationEventManager>();
     types.Add<AsyncHelper>();
