@@ -68,7 +68,7 @@ void WindowHost::Run(Application& application) {
     while (!application.isQuitting()) {
         // Nothing moves while the window is put away.
         if (_isPaused) {
-            SDL_WaitEventTimeout(nullptr, 100);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             SDL_PumpEvents();
             if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1)) continue;
         }

@@ -14,7 +14,7 @@ constexpr auto EnumNames(FogMode) { return std::array{"Linear", "Exponential", "
 /// The ambient light and the fog, which hold for all cameras.
 struct Atmosphere {
     AmbientMode ambientMode = AmbientMode::Gradient;
-    Color skyColor{0.60f, 0.65f, 0.80f};
+    Color skyColor{0.57f, 0.62f, 0.75f};
     Color equatorColor{0.50f, 0.52f, 0.68f};
     Color groundColor{0.30f, 0.29f, 0.44f};
     /// Takes the place of the three above in flat mode.
@@ -46,7 +46,7 @@ protected:
 class Light : public Behaviour {
 public:
     Color color{1, 0.87f, 0.62f};
-    float intensity = 0.5f;
+    float intensity = 0.47f;
     /// Its alpha is its strength.
     Color rimColor{0.7f, 0.85f, 1, 0.4f};
     /// How much of this light a shadow takes away; 0 casts none.

@@ -113,7 +113,7 @@ void Painter::DrawWorld(const Camera& camera, std::span<const ModelInstance> mod
 }
 
 void Painter::ListHalos(const Viewpoint& viewpoint) {
-    _list.SetBrush({.texture = &Graphics::softDot(), .additive = 0.8f});
+    _list.SetBrush({.texture = &Graphics::softDot(), .additive = 0.5f});
     for (const auto& [center, radius, color] : _models.halos()) {
         // Brought forward, so that the surface it shines from does not cut it in half.
         AddCenteredQuad(_list, center - viewpoint.SightTo(center) * radius, viewpoint.right * radius,
