@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
+#include <freetype/ftoutln.h>
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/fields.h"
@@ -18,6 +18,79 @@ constexpr int glyphGap = 2;
 constexpr float spriteHeight = 1.1f;
 
 std::filesystem::path PathOf(const std::string& file) { return AssetLibrary::bakedFolder() / "fonts" / file; }
+
+/// A glyph's outline as short straight edges, in pixels. The font library's own distance fields are either lumpy or
+/// slow enough to stall a frame.
+class Contours {
+public:
+    explicit Contours(FT_Outline& outline) {
+        using Point = const FT_Vector*;
+        const FT_Outline_Funcs steps{.move_to = [](Point to, void* self) { return Trace(self, {to}, 0); },
+                                     .line_to = [](Point to, void* self) { return Trace(self, {to}, 1); },
+                                     .conic_to =
+                                         [](Point via, Point to, void* self) {
+                                             return Trace(self, {via, to}, edgesPerCurve);
+                                         },
+                                     .cubic_to =
+                                         [](Point a, Point b, Point to, void* self) {
+                                             return Trace(self, {a, b, to}, edgesPerCurve);
+                                         }};
+        FT_Outline_Decompose(&outline, &steps, this);
+    }
+
+    bool isEmpty() const { return _edges.empty(); }
+
+    Rect bounds() const {
+        Rect bounds{_pen, _pen};
+        for (const Edge& edge : _edges) bounds = {glm::min(bounds.min, edge.from), glm::max(bounds.max, edge.from)};
+        return bounds;
+    }
+
+    /// The distance to the outline, negative outside the glyph.
+    float DepthAt(Vector2 point) const {
+        float nearest = std::numeric_limits<float>::max();
+        int winding = 0;
+        for (const auto& [from, to] : _edges) {
+            const Vector2 along = to - from;
+            const Vector2 offset = point - from;
+            const float share = Clamp01(glm::dot(offset, along) / SquaredLength(along));
+            nearest = std::min(nearest, SquaredLength(offset - along * share));
+            const bool isCrossed = (from.y <= point.y) != (to.y <= point.y);
+            if (isCrossed && along.x * offset.y / along.y > offset.x) winding += along.y > 0 ? 1 : -1;
+        }
+        return winding != 0 ? std::sqrt(nearest) : -std::sqrt(nearest);
+    }
+
+private:
+    static constexpr int edgesPerCurve = 6;
+    static constexpr float unitsPerPixel = 64;
+
+    struct Edge {
+        Vector2 from;
+        Vector2 to;
+    };
+
+    /// Draws the Bezier curve from the pen through these points with that many edges.
+    static int Trace(void* self, std::initializer_list<const FT_Vector*> points, int edgeCount) {
+        Contours& contours = *static_cast<Contours*>(self);
+        std::vector<Vector2> controls{contours._pen};
+        for (const FT_Vector* point : points) controls.push_back(Vector2(point->x, point->y) / unitsPerPixel);
+
+        for (int i = 1; i <= edgeCount; ++i) {
+            std::vector<Vector2> blend = controls;
+            for (std::size_t count = blend.size() - 1; count > 0; --count) {
+                for (std::size_t k = 0; k < count; ++k)
+                    blend[k] = glm::mix(blend[k], blend[k + 1], 1.0f * i / edgeCount);
+            }
+            contours._edges.push_back({std::exchange(contours._pen, blend[0]), blend[0]});
+        }
+        contours._pen = controls.back();
+        return 0;
+    }
+
+    std::vector<Edge> _edges;
+    Vector2 _pen;
+};
 
 }  // namespace
 
@@ -38,8 +111,6 @@ public:
             throw std::runtime_error("Cannot read the font " + path.string());
         }
         FT_Set_Pixel_Sizes(_face, 0, pixelsPerEm);
-        const FT_Int spread = RoundToInt(reach * pixelsPerEm);
-        FT_Property_Set(library, "bsdf", "spread", &spread);
     }
 
     const Metrics& MetricsOf(char32_t code) {
@@ -75,24 +146,24 @@ private:
     float ToEms(FT_Pos units) const { return static_cast<float>(units) / _face->units_per_EM; }
 
     Glyph Rasterize(char32_t code) {
-        // A distance field made from the coverage, unlike one from the outline, copes with overlapping contours.
-        const FT_GlyphSlot slot = _face->glyph;
-        if (FT_Load_Glyph(_face, MetricsOf(code).index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 ||
-            slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-            return {};
-        }
-        const Vector2Int size(slot->bitmap.width, slot->bitmap.rows);
+        if (FT_Load_Glyph(_face, MetricsOf(code).index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+        const Contours contours(_face->glyph->outline);
+        if (contours.isEmpty()) return {};
+        constexpr float spread = reach * pixelsPerEm;
+        const Vector2Int min = glm::floor(contours.bounds().min - spread);
+        const Vector2Int size = Vector2Int(glm::ceil(contours.bounds().max + spread)) - min;
         const std::optional<Vector2Int> corner = Reserve(size);
         if (!corner) {
             Log::Warning(fmt::format("No room on the glyph sheet for U+{:04X}", static_cast<std::uint32_t>(code)));
             return {};
         }
         Picture& picture = sheet().Edit();
-        for (int row = 0; row < size.y; ++row) {
-            std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, size.x,
-                        picture.at(corner->x, corner->y + size.y - 1 - row));
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const float depth = contours.DepthAt(Vector2(min.x + x, min.y + y) + 0.5f);
+                *picture.at(corner->x + x, corner->y + y) = RoundToInt(Clamp01(0.5f + depth / spread / 2) * 255);
+            }
         }
-        const Vector2Int min(slot->bitmap_left, slot->bitmap_top - size.y);
         return {{Vector2(min) / Vector2(pixelsPerEm), Vector2(min + size) / Vector2(pixelsPerEm)},
                 {Vector2(*corner) / Vector2(sheetSize), Vector2(*corner + size) / Vector2(sheetSize)}};
     }
