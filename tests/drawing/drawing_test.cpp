@@ -165,9 +165,10 @@ TEST_F(Drawing, ACrowdTakesAFewCallsAtEveryQualityLevel) {
     for (int level = 0; level < Graphics::qualityLevelCount; ++level) {
         Graphics::setQualityLevel(level);
         Capture();
-        EXPECT_LE(Graphics::statistics().drawCalls, 6);
+        EXPECT_LE(Graphics::statistics().drawCalls, 7);
         EXPECT_FALSE(picture.bytes == previous.bytes) << level;
         EXPECT_THAT(On("Play", {-200, 0}), IsAbout("#6AB70F"));
+        EXPECT_THAT(At({2.9f, 0, -2.9f}), IsAbout("#AEB9D6"));
         previous = picture;
     }
 }

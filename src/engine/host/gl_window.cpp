@@ -46,8 +46,10 @@ Vector2Int GlWindow::pixelSize() const {
 }
 
 std::string GlWindow::graphicsDevice() const {
-    const GLubyte* name = glGetString(GL_RENDERER);
-    return name ? reinterpret_cast<const char*>(name) : "";
+    const GLubyte* text = glGetString(GL_RENDERER);
+    const std::string name = text ? reinterpret_cast<const char*>(text) : "";
+    // Desktop drivers add their versions in brackets, which would keep content from listing the device.
+    return name.ends_with(')') ? name.substr(0, name.rfind(" (")) : name;
 }
 
 void GlWindow::Fail(const std::string& problem) {

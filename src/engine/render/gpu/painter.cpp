@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu/shaders.h"
 
 namespace Corvane::Engine {
 namespace {
@@ -27,7 +28,8 @@ Viewpoint ViewpointOf(const Camera& camera) {
 
 }  // namespace
 
-Painter::Painter(const Graphics::Stage& stage) : _stage(stage) {
+Painter::Painter(const Graphics::Stage& stage)
+    : _stage(stage), _smoothing("", Shaders::smoothVertex, Shaders::smoothFragment) {
     // The world is left-handed; this and the projections are all that know.
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
@@ -74,7 +76,7 @@ void Painter::DrawCameras(const std::vector<const Camera*>& cameras, const Rende
     }
 
     const Framebuffer* target = _frame.get();
-    if (lastWithModels && (quality.isMultisampled || quality.resolution < 1)) {
+    if (lastWithModels) {
         const Vector2Int size = glm::ceil(Vector2(_frame->size()) * quality.resolution);
         using enum Framebuffer::Kind;
         target = &Framebuffer::Ensure(_world, size, quality.isMultisampled ? Multisampled : Plain);
@@ -86,10 +88,9 @@ void Painter::DrawCameras(const std::vector<const Camera*>& cameras, const Rende
 
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         DrawWorld(*cameras[i], models[i], quality, *target);
-        if (i == lastWithModels && target != _frame.get()) {
-            target->CopyTo(*_frame);
+        if (i == lastWithModels) {
+            MoveWorldToFrame(quality);
             target = _frame.get();
-            target->Bind();
         }
         DrawCameraSurfaces(*cameras[i]);
     }
@@ -110,6 +111,25 @@ void Painter::DrawWorld(const Camera& camera, std::span<const ModelInstance> mod
     ListHalos(viewpoint);
     ListFlatGeometry(camera, viewpoint);
     _flat.Draw(_list, camera.worldToClip(), true);
+}
+
+void Painter::MoveWorldToFrame(const RenderQuality& quality) {
+    if (quality.isMultisampled) {
+        _world->CopyTo(*_frame);
+        _frame->Bind();
+        return;
+    }
+    _frame->Bind();
+    _smoothing.Use();
+    _smoothing.Set("texel", 1.0f / Vector2(_world->size()));
+    Bind(TextureUnit::Color, _world->texture());
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
+    ++_statistics.drawCalls;
+    ++_statistics.triangles;
 }
 
 void Painter::ListHalos(const Viewpoint& viewpoint) {

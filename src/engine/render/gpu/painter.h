@@ -25,6 +25,7 @@ private:
     void DrawCameras(const std::vector<const Camera*>& cameras, const RenderQuality& quality);
     void DrawWorld(const Camera& camera, std::span<const ModelInstance> models, const RenderQuality& quality,
                    const Framebuffer& target);
+    void MoveWorldToFrame(const RenderQuality& quality);
     void ListHalos(const Viewpoint& viewpoint);
     void ListFlatGeometry(const Camera& camera, const Viewpoint& viewpoint);
     void DrawCameraSurfaces(const Camera& camera);
@@ -40,7 +41,8 @@ private:
     ModelPainter _models{_statistics};
     FlatBatcher _flat{_textures, _statistics};
     DrawList _list;
-    /// Where models are drawn when the quality level asks for another size or for smoothed edges.
+    GlProgram _smoothing;
+    /// Where models are drawn before their edges are smoothed.
     std::unique_ptr<Framebuffer> _world;
     std::unique_ptr<Framebuffer> _frame;
 };

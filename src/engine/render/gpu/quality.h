@@ -9,7 +9,7 @@ namespace Corvane::Engine {
 /// What one quality level spends on the world. Canvases are always drawn at the screen's full size.
 struct RenderQuality {
     float resolution = 1;
-    /// Only at full resolution.
+    /// Only at full resolution. Without it, edges are smoothed in the finished picture, which is cheaper and softer.
     bool isMultisampled = false;
     int shadowMapSide = 0;
     /// 0 draws no shadows.

@@ -157,6 +157,36 @@ void main() {
 }
 )";
 
+const char* const smoothVertex = R"(
+out vec2 vUv;
+
+void main() {
+    vUv = vec2(gl_VertexID & 2, (gl_VertexID & 1) * 2);
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const smoothFragment = R"(
+uniform mediump sampler2D colorMap;
+uniform vec2 texel;
+
+in vec2 vUv;
+
+out vec4 result;
+
+vec3 At(vec2 offset) { return texture(colorMap, vUv + offset * texel).rgb; }
+float Brightness(vec2 offset) { return dot(At(offset), vec3(0.3, 0.59, 0.11)); }
+
+void main() {
+    float rising = Brightness(vec2(0.5)) - Brightness(vec2(-0.5));
+    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
+    vec2 edge = vec2(falling - rising, rising + falling);
+    // The nearer an edge lies to an axis, the longer its steps, and the further the blur must reach.
+    vec2 along = edge / (max(min(abs(edge.x), abs(edge.y)), 0.3 * length(edge)) + 0.03) * 0.45;
+    result = vec4((At(along) + At(-along)) * 0.5, 1.0);
+}
+)";
+
 const char* const flatVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;

@@ -9,6 +9,10 @@ namespace Corvane::Engine::Shaders {
 extern const char* const meshVertex;
 extern const char* const meshFragment;
 
+/// Copies a picture over the whole target and blurs it along its edges, which hides their steps.
+extern const char* const smoothVertex;
+extern const char* const smoothFragment;
+
 extern const char* const flatVertex;
 extern const char* const flatFragment;
 
