@@ -1,0 +1,48 @@
+#include "game_core/time/slowmotion.h"
+
+#include "common/behaviours/pause_manager.h"
+#include "engine/core/time.h"
+#include "game_core/state/game_state.h"
+
+namespace Corvane {
+
+void SlowmotionConfig::Fields(FieldList& fields) {
+    fields.Add("isEnabled", isEnabled)
+        .Add("isInversed", isInversed, "Slow while the player acts, fast while idle")
+        .Add("minTimeScale", minTimeScale)
+        .Add("maxTimeScale", maxTimeScale)
+        .Add("timeScaleFadeDownTime", timeScaleFadeDownTime, "In real seconds")
+        .Require("timeScaleFadeDownCurve", timeScaleFadeDownCurve)
+        .Add("timeScaleFadeUpTime", timeScaleFadeUpTime, "In real seconds")
+        .Require("timeScaleFadeUpCurve", timeScaleFadeUpCurve);
+}
+
+SlowmotionSystem::SlowmotionSystem(Contexts& contexts)
+    : _contexts(contexts), _initMaximumDeltaTime(Time::maximumDeltaTime()) {}
+
+void SlowmotionSystem::Execute() {
+    if (PauseManager::isPaused() || !_config->isEnabled) return;
+    const float target = IsFastWanted() != _config->isInversed ? 1 : 0;
+    float& level = _lastTimeScaleNormalized;
+    if (level == target) return;
+
+    const bool isRising = level < target;
+    const float fadeTime = isRising ? _config->timeScaleFadeUpTime : _config->timeScaleFadeDownTime;
+    level = fadeTime > 0 ? MoveTowards(level, target, Time::unscaledDeltaTime() / fadeTime) : target;
+
+    const float share = isRising ? _config->timeScaleFadeUpCurve.Evaluate(level)
+                                 : _config->timeScaleFadeDownCurve.Evaluate(1 - level);
+    const float scale = Lerp(_config->minTimeScale, _config->maxTimeScale, share);
+    Time::setTimeScale(scale);
+    Time::setMaximumDeltaTime(scale * _initMaximumDeltaTime);
+}
+
+bool SlowmotionSystem::IsFastWanted() const {
+    const GameContext& game = _contexts.game;
+    const InputContext& input = _contexts.input;
+    return !IsInGameplay(game) || (game.playerEntity() && game.playerEntity()->isIsDashing()) ||
+           (game.hasIsGameplayInputActive() && game.isGameplayInputActive().value) ||
+           (input.hasAttackInput() && input.attackInput().value);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/names.h"
+
+namespace Corvane {
+
+namespace Engine {
+class TypeRegistry;
+}
+
+void RegisterGameplayTypes(TypeRegistry& types);
+
+}  // namespace Corvane
