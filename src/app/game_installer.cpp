@@ -21,7 +21,7 @@ void GameInstaller::InstallBindings(Container& container) {
 }
 
 void GameInstaller::InstallFeatures(Container& container) {
-    ScrolledListInstaller().InstallBindings(container);
+    GUI::ScrolledListInstaller().InstallBindings(container);
     StorageInstaller().InstallBindings(container);
     ComponentCacheInstaller().InstallBindings(container);
     AnalyticsInstaller().InstallBindings(container);

@@ -4,7 +4,6 @@
 
 namespace Corvane {
 
-void RegisterGameplayTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterGameplayTypes([[maybe_unused]] TypeRegistry& types) {}
 
 }  // namespace Corvane

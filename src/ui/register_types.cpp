@@ -4,7 +4,6 @@
 
 namespace Corvane {
 
-void RegisterInterfaceTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterInterfaceTypes([[maybe_unused]] TypeRegistry& types) {}
 
 }  // namespace Corvane

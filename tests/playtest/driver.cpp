@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/console/console.h"
 #include "engine/injection/container.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/ui_rect.h"
@@ -30,6 +31,12 @@ void Driver::RunFrame(double seconds) {
     if (hasQuit()) return;
     _host.Advance(seconds);
     _application.RunFrame();
+
+    const Contexts* running = contexts();
+    const GameEntity* player = running ? running->game.playerEntity() : nullptr;
+    const bool isKilled = player && player->isKilled();
+    if (isKilled && !_wasKilled) ++_deaths;
+    _wasKilled = isKilled;
 }
 
 void Driver::RunFrames(int count) {
@@ -81,6 +88,12 @@ void Driver::SetFocus(bool hasFocus) {
     _host.Send(FocusEvent{hasFocus});
     if (!hasFocus) _host.Send(PauseEvent{true});
     RunFrames();
+}
+
+void Driver::RunCommand(const std::string& line) {
+    Console::Execute(line);
+    RunFrames();
+    if (!contexts()) AwaitRoom();
 }
 
 std::optional<Vector2> TouchPointOf(const std::string& name) {

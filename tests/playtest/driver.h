@@ -24,6 +24,8 @@ public:
 
     TestHost& host() { return _host; }
     double frameTime() const { return _frameTime; }
+    /// How often the player has been killed in the frames run here.
+    int deaths() const { return _deaths; }
     bool hasQuit() const { return _application.isQuitting(); }
 
     /// Null while the game boots or restarts.
@@ -42,11 +44,15 @@ public:
     void Tap(const std::string& name);
     void PressBack();
     void SetFocus(bool hasFocus);
+    /// Runs a console command and the frame after it; after a restart, also until the new room stands.
+    void RunCommand(const std::string& line);
 
 private:
     TestHost& _host;
     Application& _application;
     double _frameTime;
+    int _deaths = 0;
+    bool _wasKilled = false;
 };
 
 /// Where a touch reaches the visible interface object of that name; nothing when none does.

@@ -15,7 +15,8 @@ std::optional<Vector3> MathService::GetRaycastCollisionPoint(const Vector3& star
     const Vector3 line = endPosition - startPosition;
     const std::optional<RayHit> hit = Physics::CastRay(startPosition, line, glm::length(line), _obstaclesLayerMask);
     if (!hit) return std::nullopt;
-    const float height = Lerp(startPosition.y, endPosition.y, InverseLerp(startPosition.x, endPosition.x, hit->point.x));
+    const float height =
+        Lerp(startPosition.y, endPosition.y, InverseLerp(startPosition.x, endPosition.x, hit->point.x));
     return Vector3(hit->point.x, height, hit->point.z);
 }
 

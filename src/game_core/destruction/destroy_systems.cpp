@@ -20,7 +20,9 @@ public:
         : GameReactiveSystem(contexts, GameMatcher::Destroy) {}
 
 private:
-    bool Filter(GameEntity* entity) const override { return entity->isDestroy() && entity->hasArtilleryAttackIndicator(); }
+    bool Filter(GameEntity* entity) const override {
+        return entity->isDestroy() && entity->hasArtilleryAttackIndicator();
+    }
 
     void Execute(std::span<GameEntity* const> entities) override {
         for (GameEntity* entity : entities) FlagForDestruction(entity->artilleryAttackIndicator().value);
@@ -40,7 +42,8 @@ private:
     void Execute(std::span<GameEntity* const> entities) override {
         for (GameEntity* entity : entities) {
             const auto& effects = entity->destructionTemplate();
-            const Template* source = entity->isExplosionDamage() && effects.explosion ? effects.explosion : effects.normal;
+            const Template* source =
+                entity->isExplosionDamage() && effects.explosion ? effects.explosion : effects.normal;
             SceneObject& effect =
                 _objectPoolService->Create(*source, entity->position().value, Yaw(entity->rotation().value));
             // An effect without this behaviour returns itself.
@@ -73,9 +76,10 @@ private:
 /// Takes the items of one kind along with their destroyed owner: the spare ones too, and whether it was killed or not.
 class DestroyOwnedItemsSystem : public GameReactiveSystem {
 protected:
-    DestroyOwnedItemsSystem(Contexts& contexts, const Matcher<GameEntity>& kind)
+    DestroyOwnedItemsSystem(Contexts& contexts, const ComponentMatcher<GameEntity>& kind)
         : GameReactiveSystem(contexts, GameMatcher::Destroy),
-          _items(contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::EquipmentItem, GameMatcher::OwnerEntityId, kind))) {}
+          _items(contexts.game.GetGroup(
+              GameMatcher::AllOf(GameMatcher::EquipmentItem, GameMatcher::OwnerEntityId, kind))) {}
 
 private:
     bool Filter(GameEntity* entity) const override {
@@ -124,7 +128,8 @@ public:
 
     void Execute() override {
         for (GameEntity* entity : _group) {
-            if (Time::time() > entity->creationTime().value + entity->lifeDurationLimit().value) entity->setDestroy(true);
+            if (Time::time() > entity->creationTime().value + entity->lifeDurationLimit().value)
+                entity->setDestroy(true);
         }
     }
 };

@@ -105,7 +105,8 @@ class GetEnemySpawnPointsSystem final : public RoomLoadedSystem {
         std::vector<Vector3> positions;
         for (const auto* point : Scenes::FindAll<EnemySpawnPoint>()) positions.push_back(point->transform().position());
         if (positions.empty()) {
-            return CvnLogger::LogError("There are no enemy spawn points! There should be at least one enemy spawn point!");
+            return CvnLogger::LogError(
+                "There are no enemy spawn points! There should be at least one enemy spawn point!");
         }
         game.ReplaceEnemySpawnPoints(positions);
     }
@@ -139,8 +140,9 @@ class LinkMapExitWithEntitySystem final : public RoomLoadedSystem {
     using RoomLoadedSystem::RoomLoadedSystem;
 
     void ReadRoom(GameContext& game) override {
-        const auto* exit = FindSingle<MapExitTriggerBehaviour>("There is no map exit! There should be one map exit!",
-                                                               "There is more than one map exit! There should be one map exit!");
+        const auto* exit =
+            FindSingle<MapExitTriggerBehaviour>("There is no map exit! There should be one map exit!",
+                                                "There is more than one map exit! There should be one map exit!");
         if (!exit) return;
         game.setMapExit(true);
         GameEntity* entity = game.mapExitEntity();

@@ -7,7 +7,8 @@
 
 namespace Corvane::EntityMover {
 
-void MoveEntity(GameEntity* entity, const Vector3& moveDelta, ComponentCache& componentCache, const Contexts& contexts) {
+void MoveEntity(GameEntity* entity, const Vector3& moveDelta, ComponentCache& componentCache,
+                const Contexts& contexts) {
     const Vector3 position = entity->position().value;
     const std::optional<RayHit> hit = Physics::CastRay(position, moveDelta, glm::length(moveDelta));
     entity->ReplacePosition(hit && HitObstacle(componentCache, contexts, *hit) ? hit->point : position + moveDelta);

@@ -36,7 +36,8 @@ void InterpolatePositionSystem::Execute() {
     for (GameEntity* entity : _group) {
         const PositionSnapshot& current = entity->positionSnapshot().current;
         const PositionSnapshot& previous = entity->positionSnapshot().previous;
-        const Vector3 shown = Lerp(previous.position, current.position, InverseLerp(previous.time, current.time, renderTime));
+        const Vector3 shown =
+            Lerp(previous.position, current.position, InverseLerp(previous.time, current.time, renderTime));
         if (entity->hasInterpolatedPosition() && NearlyEqual(shown, entity->interpolatedPosition().value)) continue;
         entity->ReplaceInterpolatedPosition(shown);
     }
@@ -47,10 +48,12 @@ void InterpolateRotationSystem::Execute() {
     for (GameEntity* entity : _group) {
         const RotationSnapshot& current = entity->rotationSnapshot().current;
         const RotationSnapshot& previous = entity->rotationSnapshot().previous;
-        // Unlike a position, a rotation that rests gets no new snapshot: two of one frame would hold the older for good.
+        // Unlike a position, a rotation that rests gets no new snapshot: two of one frame would hold the older for
+        // good.
         const float share = renderTime >= current.time ? 1 : InverseLerp(previous.time, current.time, renderTime);
         const float shown = Lerp(previous.rotation, current.rotation, share);
-        if (entity->hasInterpolatedRotation() && std::abs(shown - entity->interpolatedRotation().value) < 0.001) continue;
+        if (entity->hasInterpolatedRotation() && std::abs(shown - entity->interpolatedRotation().value) < 0.001)
+            continue;
         entity->ReplaceInterpolatedRotation(shown);
     }
 }

@@ -36,7 +36,8 @@ void MoveToTargetEntitySystem::Execute() {
         const Vector3 position = entity->position().value;
         const Vector3 toTarget = target->position().value - position;
         const float travelled = glm::distance(move.startEntityPosition, position);
-        entity->ReplacePosition(position + Normalized(toTarget) * (share * (glm::length(toTarget) + travelled) - travelled));
+        entity->ReplacePosition(position +
+                                Normalized(toTarget) * (share * (glm::length(toTarget) + travelled) - travelled));
     }
 }
 
@@ -68,8 +69,9 @@ void SetMovementDirectionOnDefenderSystem::Execute() {
         Vector3 aimPoint = defender->position().value;
         if (enemy->isAimAhead()) {
             const Vector3 velocity = defender->hasMovedVelocity() ? defender->movedVelocity().value : Vector3();
-            aimPoint = ToGameVector3(MovementMath::CalculatePositionAhead2D(
-                ToVector2XZ(aimPoint), ToVector2XZ(velocity), ToVector2XZ(enemy->position().value), enemy->speed().value));
+            aimPoint = ToGameVector3(
+                MovementMath::CalculatePositionAhead2D(ToVector2XZ(aimPoint), ToVector2XZ(velocity),
+                                                       ToVector2XZ(enemy->position().value), enemy->speed().value));
         }
 
         const Vector3 direction = enemy->movementDirection().value;

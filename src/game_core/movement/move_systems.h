@@ -11,7 +11,9 @@ class ComponentCache;
 /// Moves entities along their direction while the stage goes on.
 class MoveSystem final : public GroupSystem {
 public:
-    explicit MoveSystem(Contexts& contexts) : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::MovementDirection, GameMatcher::Speed, GameMatcher::Position)) {}
+    explicit MoveSystem(Contexts& contexts)
+        : GroupSystem(contexts,
+                      GameMatcher::AllOf(GameMatcher::MovementDirection, GameMatcher::Speed, GameMatcher::Position)) {}
     void Inject(Container& container) override;
     void Execute() override;
 
@@ -22,7 +24,8 @@ private:
 /// Carries an entity onto another within a set time, wherever that goes meanwhile.
 class MoveToTargetEntitySystem final : public GroupSystem {
 public:
-    explicit MoveToTargetEntitySystem(Contexts& contexts) : GroupSystem(contexts, GameMatcher::MoveToTargetEntityInTime) {}
+    explicit MoveToTargetEntitySystem(Contexts& contexts)
+        : GroupSystem(contexts, GameMatcher::MoveToTargetEntityInTime) {}
     void Execute() override;
 };
 
@@ -36,7 +39,8 @@ public:
 /// Pays out a knockback, which is the whole distance of the push, in shrinking steps.
 class UpdateKnockbackSystem final : public GroupSystem {
 public:
-    explicit UpdateKnockbackSystem(Contexts& contexts) : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::Knockback, GameMatcher::Position)) {}
+    explicit UpdateKnockbackSystem(Contexts& contexts)
+        : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::Knockback, GameMatcher::Position)) {}
     void Inject(Container& container) override;
     void Execute() override;
 
@@ -47,7 +51,10 @@ private:
 /// Turns an enemy's direction of travel toward its target.
 class SetMovementDirectionOnDefenderSystem final : public GroupSystem {
 public:
-    explicit SetMovementDirectionOnDefenderSystem(Contexts& contexts) : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::TargetDefenderEntityId, GameMatcher::AIState, GameMatcher::MaxSpeed).NoneOf(GameMatcher::Killed)) {}
+    explicit SetMovementDirectionOnDefenderSystem(Contexts& contexts)
+        : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::TargetDefenderEntityId,
+                                                   GameMatcher::AIState, GameMatcher::MaxSpeed)
+                                    .NoneOf(GameMatcher::Killed)) {}
     void Execute() override;
 };
 

@@ -10,7 +10,9 @@ public:
     explicit ValidateIfOnNavmeshSystem(Contexts& contexts) : GameReactiveSystem(contexts, GameMatcher::Path) {}
 
 private:
-    bool Filter(GameEntity* entity) const override { return entity->isIsUsingNavmesh() && entity->hasPosition() && entity->hasPath(); }
+    bool Filter(GameEntity* entity) const override {
+        return entity->isIsUsingNavmesh() && entity->hasPosition() && entity->hasPath();
+    }
     void Execute(std::span<GameEntity* const> entities) override;
 };
 

@@ -8,7 +8,8 @@ namespace Corvane {
 /// Sends each body to its entity's position: a move, or a placing after a teleport.
 class ApplyPositionToRigidbodySystem final : public GroupSystem {
 public:
-    explicit ApplyPositionToRigidbodySystem(Contexts& contexts) : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::Rigidbody, GameMatcher::Position)) {}
+    explicit ApplyPositionToRigidbodySystem(Contexts& contexts)
+        : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::Rigidbody, GameMatcher::Position)) {}
     void Execute() override;
 };
 
@@ -25,7 +26,8 @@ private:
 /// Takes back where walls and other bodies have left each body.
 class SetPositionFromRigidbodySystem final : public GroupSystem {
 public:
-    explicit SetPositionFromRigidbodySystem(Contexts& contexts) : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::Rigidbody, GameMatcher::Position)) {}
+    explicit SetPositionFromRigidbodySystem(Contexts& contexts)
+        : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::Rigidbody, GameMatcher::Position)) {}
     void Execute() override;
 };
 

@@ -21,7 +21,8 @@ void DampenSpeedSystem::Execute() {
 
 void UpdateVelocitySystem::Execute() {
     if (!IsInGameplay(_contexts.game)) return;
-    for (GameEntity* entity : _group) entity->ReplaceVelocity(entity->movementDirection().value * entity->speed().value);
+    for (GameEntity* entity : _group)
+        entity->ReplaceVelocity(entity->movementDirection().value * entity->speed().value);
 }
 
 void UpdateMaxSpeedSystem::Execute(std::span<GameEntity* const> entities) {

@@ -27,7 +27,9 @@ protected:
     virtual void OnEnter(GameState previous) = 0;
 
 private:
-    bool Filter(GameEntity* entity) const final { return entity->hasGameState() && entity->gameState().current == _state; }
+    bool Filter(GameEntity* entity) const final {
+        return entity->hasGameState() && entity->gameState().current == _state;
+    }
     void Execute(std::span<GameEntity* const> entities) final { OnEnter(entities.front()->gameState().previous); }
 
     GameState _state;
@@ -42,7 +44,9 @@ protected:
     virtual void OnExit(GameState current) = 0;
 
 private:
-    bool Filter(GameEntity* entity) const final { return entity->hasGameState() && entity->gameState().previous == _state; }
+    bool Filter(GameEntity* entity) const final {
+        return entity->hasGameState() && entity->gameState().previous == _state;
+    }
     void Execute(std::span<GameEntity* const> entities) final { OnExit(entities.front()->gameState().current); }
 
     GameState _state;
@@ -57,7 +61,9 @@ protected:
     virtual void OnEnter() = 0;
 
 private:
-    bool Filter(GameEntity* entity) const final { return entity->hasStageState() && entity->stageState().value == _state; }
+    bool Filter(GameEntity* entity) const final {
+        return entity->hasStageState() && entity->stageState().value == _state;
+    }
     void Execute(std::span<GameEntity* const> /*entities*/) final { OnEnter(); }
 
     StageState _state;

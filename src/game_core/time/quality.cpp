@@ -28,8 +28,9 @@ public:
         CvnLogger::Log(FormatText(
             "Device: {0}, Processor count: {1}, CPU speed: {2}, Memory: {3}, GPU: {4}, GPU memory: {5}, DPI: {6}, "
             "ShaderLevel: {7}, GraphicsMultiThreaded: {8}, ",
-            device.model, device.processorCount, device.processorMegahertz, device.memoryMegabytes, device.graphicsDevice,
-            device.graphicsMemoryMegabytes, device.dpi, device.shaderLevel, device.isGraphicsMultiThreaded));
+            device.model, device.processorCount, device.processorMegahertz, device.memoryMegabytes,
+            device.graphicsDevice, device.graphicsMemoryMegabytes, device.dpi, device.shaderLevel,
+            device.isGraphicsMultiThreaded));
         CvnLogger::Log(FormatText("Initial quality is {0}", NameOf(_contexts.game.qualityLevel().value)));
     }
 

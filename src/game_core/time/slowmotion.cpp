@@ -30,8 +30,8 @@ void SlowmotionSystem::Execute() {
     const float fadeTime = isRising ? _config->timeScaleFadeUpTime : _config->timeScaleFadeDownTime;
     level = fadeTime > 0 ? MoveTowards(level, target, Time::unscaledDeltaTime() / fadeTime) : target;
 
-    const float share = isRising ? _config->timeScaleFadeUpCurve.Evaluate(level)
-                                 : _config->timeScaleFadeDownCurve.Evaluate(1 - level);
+    const float share =
+        isRising ? _config->timeScaleFadeUpCurve.Evaluate(level) : _config->timeScaleFadeDownCurve.Evaluate(1 - level);
     const float scale = Lerp(_config->minTimeScale, _config->maxTimeScale, share);
     Time::setTimeScale(scale);
     Time::setMaximumDeltaTime(scale * _initMaximumDeltaTime);

@@ -12,7 +12,9 @@ void RigidbodyPositionListener::OnPosition(GameEntity* /*entity*/, Vector3 value
     object().Get<Rigidbody>().Place(value);
 }
 
-void VelocityListener::OnVelocity(GameEntity* /*entity*/, Vector3 value) { object().Get<Rigidbody>().setVelocity(value); }
+void VelocityListener::OnVelocity(GameEntity* /*entity*/, Vector3 value) {
+    object().Get<Rigidbody>().setVelocity(value);
+}
 
 void InterpolatedPositionListener::RegisterEventListeners(GameEntity* entity) {
     entity->AddInterpolatedPositionListener(this);
