@@ -4,6 +4,7 @@
 #include "common/logging/cvn_logger.h"
 #include "engine/core/time.h"
 #include "engine/injection/container.h"
+#include "game_core/random/game_random.h"
 
 namespace Corvane {
 
@@ -56,6 +57,7 @@ void GameController::TickVariableStepSystems() {
 void GameController::OnDestroy() {
     _fixedStepSystems->TearDown();
     _variableStepSystems->TearDown();
+    OrbitalRandom::Discard();
 }
 
 }  // namespace Corvane

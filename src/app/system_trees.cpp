@@ -6,6 +6,7 @@
 #include "game_core/destruction/destroy_systems.h"
 #include "game_core/map/map_system.h"
 #include "game_core/movement/interpolation_systems.h"
+#include "game_core/prewarm/prewarm_components.h"
 #include "game_core/state/game_state.h"
 #include "game_core/time/quality.h"
 #include "game_core/time/slowmotion.h"
@@ -19,6 +20,7 @@ namespace Corvane {
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<AppAnalyticsSystem>(contexts);
     Add<AmplitudeSystem>(contexts);
+    Add<PrewarmComponentsSystem>(contexts);
     Add<SlowmotionSystem>(contexts);
     Add<SetFixedDeltaTimeSystem>(contexts);
     Add<QualitySystem>(contexts);

@@ -4,11 +4,17 @@
 #include "game_core/balance/math_functions.h"
 #include "game_core/balance/math_service.h"
 #include "game_core/boot/boot_strapper.h"
+#include "game_core/camera/camera_config.h"
+#include "game_core/camera/camera_follow.h"
+#include "game_core/camera/camera_settings_debug.h"
+#include "game_core/camera/camera_shake.h"
+#include "game_core/camera/world_followers.h"
 #include "game_core/collisions/team.h"
 #include "game_core/destruction/destruction_template_view.h"
 #include "game_core/map/map_config.h"
 #include "game_core/map/room_grid.h"
 #include "game_core/map/room_markers.h"
+#include "game_core/prewarm/prewarm_components.h"
 #include "game_core/time/quality.h"
 #include "game_core/time/slowmotion.h"
 #include "game_core/views/animator_listeners.h"
@@ -21,6 +27,13 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<ArmorHealthMultiplierFunction>();
     types.Add<AttackAnimatorListener>();
     types.Add<BootStrapper>();
+    types.Add<CameraConfig>();
+    types.Add<CameraDistanceBehaviour>();
+    types.Add<CameraFollowPoint>();
+    types.Add<CameraInstaller>();
+    types.Add<CameraSettingsDebug>();
+    types.Add<CameraShakeExtension>();
+    types.Add<CameraShakeOnKilled>();
     types.Add<CoinsForEnemyOnStageFunction>();
     types.Add<DashAnimatorListener>();
     types.Add<DestructionTemplateView>();
@@ -30,19 +43,28 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<EntityReference>();
     types.Add<ExpForEnemyFunction>();
     types.Add<ExpRequiredForLevelsFunction>();
+    types.Add<FaceTowardsMainCamera>();
+    types.Add<FollowEntityPosition>();
+    types.Add<FollowPointRotationListener>();
+    types.Add<GenerateImpulseOnHealthLost>();
     types.Add<IgnoreFixedStepSystemsInNextUpdateOnOutOfFocusSetter>();
     types.Add<InterpolatedPositionListener>();
     types.Add<InterpolatedPositionOffsetListener>();
     types.Add<InterpolatedRotationListener>();
+    types.Add<LookAtMainCamera>();
     types.Add<MapConfig>();
     types.Add<MapExitTriggerBehaviour>();
     types.Add<MapInstaller>();
     types.Add<MapScene>();
     types.Add<MathInstaller>();
+    types.Add<PlayAnimationOnEnable>();
     types.Add<PlayerSpawnPoint>();
     types.Add<PositionListener>();
+    types.Add<PrewarmComponentsConfig>();
+    types.Add<PrewarmComponentsInstaller>();
     types.Add<QualityConfig>();
     types.Add<QualityInstaller>();
+    types.Add<RelativeRotation>();
     types.Add<RigidbodyLink>();
     types.Add<RigidbodyPositionListener>();
     types.Add<RoomGrid>();

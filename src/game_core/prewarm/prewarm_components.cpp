@@ -1,0 +1,23 @@
+#include "game_core/prewarm/prewarm_components.h"
+
+#include "common/utilities/text_format.h"
+#include "engine/core/log.h"
+
+namespace Corvane {
+
+void PrewarmComponentsSystem::Initialize() {
+    for (const auto& [name, count] : _prewarmComponentsConfig->componentsCount) {
+        const auto indexIn = [&name](ContextBase* context) {
+            return context->contextInfo().IndexOfComponentType(name);
+        };
+        if (const int index = indexIn(&_contexts.game); index >= 0) {
+            _contexts.game.GetComponentPool(index).Prewarm(count);
+        } else if (indexIn(&_contexts.input) >= 0 || indexIn(&_contexts.meta) >= 0) {
+            Log::Error(FormatText("There is no component {0} in dictionary!", name));
+        } else {
+            Log::Error("Can't get type for " + name);
+        }
+    }
+}
+
+}  // namespace Corvane
