@@ -1,9 +1,10 @@
 #include "ui/register_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "ui/screens/register_screen_types.h"
 
 namespace Corvane {
 
-void RegisterInterfaceTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterInterfaceTypes(TypeRegistry& types) { RegisterScreenTypes(types); }
 
 }  // namespace Corvane
