@@ -4,6 +4,11 @@
 
 namespace Corvane {
 
+float WalkingSpeedOf(const GameEntity& entity) {
+    const float share = entity.hasSlow() ? std::max(1 - entity.slow().value * 0.01f, 0.0f) : 1;
+    return entity.baseSpeed().value * share;
+}
+
 void UpdateMovedVelocitySystem::Execute() {
     const float seconds = deltaTime();
     for (GameEntity* entity : _group) {
@@ -27,8 +32,7 @@ void UpdateVelocitySystem::Execute() {
 
 void UpdateMaxSpeedSystem::Execute(std::span<GameEntity* const> entities) {
     for (GameEntity* entity : entities) {
-        const float share = entity->hasSlow() ? std::max(1 - entity->slow().value * 0.01f, 0.0f) : 1;
-        const float maxSpeed = entity->baseSpeed().value * share;
+        const float maxSpeed = WalkingSpeedOf(*entity);
         if (!entity->hasMaxSpeed() || entity->maxSpeed().value != maxSpeed) entity->ReplaceMaxSpeed(maxSpeed);
     }
 }

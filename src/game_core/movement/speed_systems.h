@@ -4,6 +4,9 @@
 
 namespace Corvane {
 
+/// The base speed less the slowing, and never below 0.
+float WalkingSpeedOf(const GameEntity& entity);
+
 /// Measures the velocity from the last two position snapshots.
 class UpdateMovedVelocitySystem final : public GroupSystem {
 public:
@@ -28,7 +31,7 @@ public:
     void Execute() override;
 };
 
-/// Keeps MaxSpeed at the base speed less the slowing, and never below 0.
+/// Keeps MaxSpeed at the walking speed.
 class UpdateMaxSpeedSystem final : public GameReactiveSystem {
 public:
     explicit UpdateMaxSpeedSystem(Contexts& contexts)

@@ -1,0 +1,93 @@
+#include "gameplay/ai/ai_service.h"
+
+#include <limits>
+
+#include "common/behaviours/component_cache.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "game_core/movement/entity_mover.h"
+#include "game_core/movement/speed_systems.h"
+#include "game_core/random/game_random.h"
+#include "gameplay/weapons/attacker.h"
+
+namespace Corvane {
+
+void AIService::Inject(Container& container) { container.Fill(_componentCache); }
+
+bool AIService::IsViewObstructed(const Vector3& startPosition, const Vector3& endPosition) const {
+    const Vector3 line = endPosition - startPosition;
+    const std::optional<RayHit> hit = Physics::CastRay(startPosition, line, glm::length(line), _obstaclesLayerMask);
+    return hit && EntityMover::HitObstacle(*_componentCache, _contexts, *hit);
+}
+
+float AIService::GetDistanceToTargetDefender(const GameEntity* attacker) const {
+    return glm::distance(attacker->position().value, GetTargetDefenderPosition(attacker));
+}
+
+Vector3 AIService::GetTargetDefenderPosition(const GameEntity* attacker) const {
+    return EntityRef(TargetDefenderOf(_contexts.game, *attacker))->position().value;
+}
+
+float AIService::GetDistanceToPlayer(const GameEntity* character) const {
+    const GameEntity* player = _contexts.game.playerEntity();
+    if (!player || !player->hasPosition()) return std::numeric_limits<float>::infinity();
+    return glm::distance(character->position().value, player->position().value);
+}
+
+bool AIService::FindApproachPosition(GameEntity* character) const {
+    constexpr int randomTries = 3;
+    constexpr float widestTurn = 50;
+    constexpr float shareOfOptimalDistance = 0.9f;
+
+    const Vector3 defender = GetTargetDefenderPosition(character);
+    const Vector3 away = character->position().value - defender;
+    const float distance = shareOfOptimalDistance * character->optimalDistanceToDefender().value;
+    for (int i = 0; i <= randomTries; ++i) {
+        const float turn = i < randomTries ? OrbitalRandom::Range(-1.0f, 1.0f) * widestTurn : 0;
+        const float angle = std::atan2(away.z, away.x) + glm::radians(turn);
+        const Vector3 offset = distance * Vector3(std::cos(angle), 0, std::sin(angle));
+        if (IsViewObstructed(defender, defender + offset)) continue;
+        character->ReplaceApproachPlayerOffset(offset);
+        return true;
+    }
+    return false;
+}
+
+bool AIService::HasReachedApproachPosition(const GameEntity* character) const {
+    return !character->hasApproachPlayerOffset() ||
+           HasArrivedAt(character, GetTargetDefenderPosition(character) + character->approachPlayerOffset().value);
+}
+
+void AIService::Dodge(GameEntity* enemy) const {
+    constexpr float dodgeDistance = 3;
+
+    const Vector3 position = enemy->position().value;
+    const Vector3 defender = GetTargetDefenderPosition(enemy);
+    const Vector3 away = Normalized(position - defender);
+    const Vector3 step = dodgeDistance * Vector3(away.z, 0, -away.x);
+    const bool isFirstFree = !IsViewObstructed(position, position + step);
+    const bool isSecondFree = !IsViewObstructed(position, position - step);
+    if (!isFirstFree && !isSecondFree) return;
+
+    const bool takesFirst = isFirstFree && (!isSecondFree || Random::Value() < 0.5f);
+    Vector3 point = takesFirst ? position + step : position - step;
+    if (glm::distance(point, defender) < enemy->minDistanceToDefender().value) {
+        point = defender + enemy->optimalDistanceToDefender().value * Normalized(point - defender);
+    }
+    enemy->ReplaceDestination(point);
+    // Its MaxSpeed is 0 whenever it stands and fights.
+    enemy->ReplaceSpeed(WalkingSpeedOf(*enemy));
+    enemy->ReplaceAIState(AIState::Dodging);
+    enemy->ReplaceAIStateDuration(0);
+}
+
+bool AIService::HasArrivedAt(const GameEntity* character, const Vector3& point) {
+    constexpr float arrivalDistance = 0.5f;
+    return glm::distance(character->position().value, point) <= arrivalDistance;
+}
+
+void AIInstaller::InstallBindings(Container& container) {
+    container.Bind<AIService>().ToSingle(std::ref(container.Resolve<Contexts>()));
+}
+
+}  // namespace Corvane

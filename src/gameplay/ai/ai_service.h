@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/names.h"
+#include "engine/scene/installers.h"
+#include "entity_model/entities.h"
+
+namespace Corvane {
+
+namespace Common {
+class ComponentCache;
+}
+
+/// The geometry of a fight: who sees whom, where to stand and where to jump aside to. Whoever is asked about its
+/// target must have one that exists.
+class AIService : public Injectable {
+public:
+    explicit AIService(Contexts& contexts) : _contexts(contexts) {}
+
+    void Inject(Container& container) override;
+
+    bool IsViewObstructed(const Vector3& startPosition, const Vector3& endPosition) const;
+    float GetDistanceToTargetDefender(const GameEntity* attacker) const;
+    Vector3 GetTargetDefenderPosition(const GameEntity* attacker) const;
+    /// Infinite while there is no player.
+    float GetDistanceToPlayer(const GameEntity* character) const;
+
+    /// Chooses a place near the target that the target can see. False, changing nothing, when it finds none.
+    bool FindApproachPosition(GameEntity* character) const;
+    bool HasReachedApproachPosition(const GameEntity* character) const;
+    /// Sends the enemy a few steps sideways, unless there are walls on both sides.
+    void Dodge(GameEntity* enemy) const;
+
+    /// Whether a walker is close enough to a point to count as standing on it.
+    static bool HasArrivedAt(const GameEntity* character, const Vector3& point);
+
+private:
+    Contexts& _contexts;
+    LayerMask _obstaclesLayerMask = LayerMask::Of({"Obstacles"});
+    ComponentCache* _componentCache = nullptr;
+};
+
+class AIInstaller : public AssetInstaller {
+public:
+    void InstallBindings(Container& container) override;
+};
+
+}  // namespace Corvane

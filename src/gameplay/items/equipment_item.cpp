@@ -1,0 +1,44 @@
+#include "gameplay/items/equipment_item.h"
+
+#include "engine/render/texture.h"
+#include "game_core/balance/math_functions.h"
+
+namespace Corvane {
+
+void EquipmentItem::Fields(FieldList& fields) {
+    Item::Fields(fields);
+    fields.Add("upgradeCostFunction", upgradeCostFunction, "Needed by items that the player can own")
+        .Add("sprite", sprite, "The icon on the equipment screens");
+}
+
+void EquipmentItem::Grant() { throw std::logic_error("Granting the equipment \"" + name() + "\" is not implemented"); }
+
+GameEntity* EquipmentItem::CreateForOwner(Contexts& contexts, const GameEntity* owner, int level, Rarity* rarity,
+                                          const std::optional<std::vector<PerkEntry>>& perks) {
+    GameEntity* item = Create(contexts);
+    item->AddLevel(level);
+    item->AddOwnerEntityId(owner->id().value);
+    item->AddRarity(rarity);
+    if (perks) item->AddPerks(*perks);
+    return item;
+}
+
+GameEntity* EquipmentItem::Create(Contexts& contexts) {
+    GameEntity* item = contexts.game.CreateEntity();
+    item->AddEquipmentItem(this);
+    return item;
+}
+
+int EquipmentItem::GetUpgradeCost(int currentLevel) const {
+    if (!upgradeCostFunction) throw std::logic_error("The equipment \"" + name() + "\" has no upgradeCostFunction");
+    return TruncateToInt(upgradeCostFunction->GetValue(static_cast<float>(currentLevel)));
+}
+
+void EquipmentItemsConfig::Fields(FieldList& fields) { fields.Add("equipmentItems", equipmentItems); }
+
+EquipmentItem* EquipmentItemsConfig::GetEquipmentItemByName(std::string_view name) const {
+    const auto found = std::ranges::find(equipmentItems, name, &Asset::name);
+    return found == equipmentItems.end() ? nullptr : *found;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,41 @@
+#include "gameplay/weapons/contact_weapons.h"
+
+#include "engine/physics/physics.h"
+#include "gameplay/weapons/attacker.h"
+
+namespace Corvane {
+
+void MeleeWeapon::Attack(Contexts& contexts, GameEntity* attacker, Vector3 aimTargetPosition, GameEntity* /*weapon*/,
+                         GameEntity* defender) {
+    const Vector3 position = attacker->position().value;
+    if (!defender || glm::distance(position, defender->position().value) > AttackRangeOf(*attacker)) return;
+    RequestBlow(contexts.game, *attacker, *defender, Normalized(aimTargetPosition - position));
+}
+
+void ChargeWeapon::Fields(FieldList& fields) {
+    Weapon::Fields(fields);
+    fields.Add("speedMultiplier", speedMultiplier, "How much faster than walking the charge is")
+        .Add("chargedWeaponTypeScoreMultiplier", chargedWeaponTypeScoreMultiplier, "Unused");
+}
+
+void ChargeWeapon::Attack(Contexts& /*contexts*/, GameEntity* attacker, Vector3 aimTargetPosition,
+                          GameEntity* /*weapon*/, GameEntity* /*defender*/) {
+    constexpr float gapToObstacle = 1;
+    if (!attacker->isEnemy()) return;
+
+    // The aim point is above the ground, where no path leads.
+    const Vector3 position = attacker->position().value;
+    const Vector3 direction = Normalized(Flattened(aimTargetPosition - position));
+    const std::optional<RayHit> obstacle = Physics::CastRay(position, direction, range, LayerMask::Of({"Obstacles"}));
+    const Vector3 end = position + direction * (obstacle ? obstacle->distance - gapToObstacle : range);
+
+    attacker->setNonKnockbackable(true);
+    attacker->ReplaceDestination(end);
+    attacker->ReplaceMovementDirection(direction);
+    attacker->ReplaceAimTargetPosition(end);
+    attacker->ReplaceMaxSpeed(attacker->baseSpeed().value);
+    attacker->ReplaceSpeed(attacker->baseSpeed().value * speedMultiplier);
+    attacker->ReplaceAIState(AIState::Charging);
+}
+
+}  // namespace Corvane
