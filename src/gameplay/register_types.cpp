@@ -1,9 +1,40 @@
 #include "gameplay/register_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "gameplay/ai/ai_service.h"
+#include "gameplay/combat/combat_config.h"
+#include "gameplay/items/armor.h"
+#include "gameplay/items/rarity.h"
+#include "gameplay/projectiles/projectile.h"
+#include "gameplay/weapons/contact_weapons.h"
+#include "gameplay/weapons/ranged_weapons.h"
 
 namespace Corvane {
 
-void RegisterGameplayTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterGameplayTypes(TypeRegistry& types) {
+    types.Add<AIInstaller>();
+    types.Add<Armor>();
+    types.Add<ArtilleryWeapon>();
+    types.Add<ChargeWeapon>();
+    types.Add<CombatConfig>();
+    types.Add<CombatInstaller>();
+    types.Add<EquipmentItemsConfig>();
+    types.Add<EquipmentItemsInstaller>();
+    types.Add<ExplosiveProjectile>();
+    types.Add<GrowingProjectile>();
+    types.Add<LaserProjectile>();
+    types.Add<LaserWeapon>();
+    types.Add<MeleeWeapon>();
+    types.Add<PiercingProjectile>();
+    types.Add<Projectile>();
+    types.Add<RangedWeapon>();
+    types.Add<RaritiesConfig>();
+    types.Add<RaritiesInstaller>();
+    types.Add<Rarity>();
+    types.Add<Shotgun>();
+    types.Add<SplittingProjectile>();
+    types.Add<WeaponsConfig>();
+    types.Add<WeaponsInstaller>();
+}
 
 }  // namespace Corvane
