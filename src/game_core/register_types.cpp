@@ -12,6 +12,7 @@
 #include "game_core/collisions/team.h"
 #include "game_core/destruction/destruction_template_view.h"
 #include "game_core/map/map_config.h"
+#include "game_core/map/map_exit_view.h"
 #include "game_core/map/room_grid.h"
 #include "game_core/map/room_markers.h"
 #include "game_core/prewarm/prewarm_components.h"
@@ -54,6 +55,7 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<LookAtMainCamera>();
     types.Add<MapConfig>();
     types.Add<MapExitTriggerBehaviour>();
+    types.Add<MapExitView>();
     types.Add<MapInstaller>();
     types.Add<MapScene>();
     types.Add<MathInstaller>();

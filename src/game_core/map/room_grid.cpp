@@ -9,9 +9,16 @@
 #include "engine/scene/scenes.h"
 
 namespace Corvane {
+namespace {
+
+/// Each a quarter turn from the one before.
+const Vector2Int sides[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+
+}  // namespace
 
 void RoomPiece::Fields(FieldList& fields) {
-    fields.Add("tiles", tiles).Add("edge", edge).Add("span", span).Add("spanInset", spanInset).Add("prop", prop);
+    fields.Add("tiles", tiles).Add("edge", edge).Add("corner", corner);
+    fields.Add("span", span).Add("spanInset", spanInset).Add("prop", prop);
 }
 
 void RoomGrid::Fields(FieldList& fields) {
@@ -74,12 +81,22 @@ void RoomGrid::PlaceInCell(Vector2Int cell, const RoomPiece& piece) {
         Place(*piece.tiles[index], cell, 0, scale);
     }
     if (piece.prop) Place(*piece.prop, cell, 0, Vector3(1));
+    if (piece.corner) PlaceCorners(cell, piece);
     if (!piece.edge) return;
 
-    const Vector2Int sides[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     for (int side = 0; side < 4; ++side) {
         if (Holds(cell + sides[side], piece)) continue;
         Place(*piece.edge, Vector2(cell) + Vector2(sides[side]) * 0.5f, 90.0f * static_cast<float>(side), scale);
+    }
+}
+
+void RoomGrid::PlaceCorners(Vector2Int cell, const RoomPiece& piece) {
+    for (int side = 0; side < 4; ++side) {
+        const Vector2Int ahead = sides[side];
+        const Vector2Int right = sides[(side + 1) % 4];
+        if (Holds(cell + ahead + right, piece) || Holds(cell + ahead, piece) != Holds(cell + right, piece)) continue;
+        Place(*piece.corner, Vector2(cell) + Vector2(ahead + right) * 0.5f, 90.0f * static_cast<float>(side),
+              Vector3(1));
     }
 }
 

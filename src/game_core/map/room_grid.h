@@ -16,6 +16,8 @@ public:
     std::vector<Template*> tiles;
     /// One on every side where the piece ends, with its z axis pointing out.
     Template* edge = nullptr;
+    /// One wherever its outline turns, with the outside between its x and z axes.
+    Template* corner = nullptr;
     /// One for each rectangle of cells, stretched over it: the place for a collider.
     Template* span = nullptr;
     float spanInset = 0;
@@ -46,6 +48,7 @@ private:
     Vector2Int size() const;
     bool Holds(Vector2Int cell, const RoomPiece& piece) const;
     void PlaceInCell(Vector2Int cell, const RoomPiece& piece);
+    void PlaceCorners(Vector2Int cell, const RoomPiece& piece);
     void PlaceSpans(const RoomPiece& piece);
     void Place(const Template& source, Vector2 cell, float yaw, const Vector3& scale);
 };
