@@ -1,6 +1,8 @@
 #include "game_core/register_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "game_core/tiles/tile_layout.h"
+#include "game_core/tiles/grid_tool.h"
 #include "game_core/balance/math_functions.h"
 #include "game_core/balance/math_service.h"
 #include "game_core/boot/boot_strapper.h"
@@ -41,6 +43,7 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<DifficultyFunction>();
     types.Add<DisableInGame>();
     types.Add<EnemySpawnPoint>();
+    types.Add<EntityPatternTile>();
     types.Add<EntityReference>();
     types.Add<ExpForEnemyFunction>();
     types.Add<ExpRequiredForLevelsFunction>();
@@ -48,6 +51,7 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<FollowEntityPosition>();
     types.Add<FollowPointRotationListener>();
     types.Add<GenerateImpulseOnHealthLost>();
+    types.Add<GridTool::GridTile>();
     types.Add<IgnoreFixedStepSystemsInNextUpdateOnOutOfFocusSetter>();
     types.Add<InterpolatedPositionListener>();
     types.Add<InterpolatedPositionOffsetListener>();
@@ -59,6 +63,9 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<MapInstaller>();
     types.Add<MapScene>();
     types.Add<MathInstaller>();
+    types.Add<OnPlayerSpawnPointTileEntityCreatedStrategy>();
+    types.Add<OnWallTileEntityCreatedStrategy>();
+    types.Add<PatternTile>();
     types.Add<PlayAnimationOnEnable>();
     types.Add<PlayerSpawnPoint>();
     types.Add<PositionListener>();
@@ -75,6 +82,10 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<SlowmotionInstaller>();
     types.Add<SpeedAnimatorListener>();
     types.Add<Team>();
+    types.Add<TileBrush>();
+    types.Add<TileLayout>();
+    types.Add<TileLayoutConfig>();
+    types.Add<TileLayoutLayerType>();
     types.Add<TransformLink>();
     types.Add<UpgradeCostFunction>();
     types.Add<VelocityListener>();
