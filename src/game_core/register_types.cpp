@@ -1,8 +1,6 @@
 #include "game_core/register_types.h"
 
 #include "engine/assets/type_registry.h"
-#include "game_core/tiles/tile_layout.h"
-#include "game_core/tiles/grid_tool.h"
 #include "game_core/balance/math_functions.h"
 #include "game_core/balance/math_service.h"
 #include "game_core/boot/boot_strapper.h"
@@ -18,6 +16,8 @@
 #include "game_core/map/room_grid.h"
 #include "game_core/map/room_markers.h"
 #include "game_core/prewarm/prewarm_components.h"
+#include "game_core/tiles/grid_tool.h"
+#include "game_core/tiles/tile_layout.h"
 #include "game_core/time/quality.h"
 #include "game_core/time/slowmotion.h"
 #include "game_core/views/animator_listeners.h"

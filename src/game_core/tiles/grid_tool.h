@@ -16,7 +16,9 @@ enum class LayerType { None, Floor, Wall, Interactable };
 constexpr auto EnumNames(LayerType) { return std::array{"None", "Floor", "Wall", "Interactable"}; }
 
 enum class TileCategory { None, Floor, Wall, Obstacle, Trap, Interactable };
-constexpr auto EnumNames(TileCategory) { return std::array{"None", "Floor", "Wall", "Obstacle", "Trap", "Interactable"}; }
+constexpr auto EnumNames(TileCategory) {
+    return std::array{"None", "Floor", "Wall", "Obstacle", "Trap", "Interactable"};
+}
 
 /// Tells an editing tool which cells an object takes and what it is.
 class GridTile : public Behaviour {

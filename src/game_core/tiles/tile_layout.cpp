@@ -40,7 +40,10 @@ TilePlacement TileBrush::Draw(Vector2Int position, const TileArray& tiles) const
 
 void TileLayoutConfig::Fields(FieldList& fields) {
     fields.Add("layoutsPath", layoutsPath).Add("plane", plane).Add("initialLayoutSize", initialLayoutSize);
-    fields.Add("cellSize", cellSize).Add("layersPath", layersPath).Add("layerTypes", layerTypes).Add("brushes", brushes);
+    fields.Add("cellSize", cellSize)
+        .Add("layersPath", layersPath)
+        .Add("layerTypes", layerTypes)
+        .Add("brushes", brushes);
 }
 
 }  // namespace Corvane

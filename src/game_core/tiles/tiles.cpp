@@ -12,10 +12,14 @@ const Vector3 neighborOffsets[PatternTile::neighborCount] = {{-1, 0, 1}, {0, 0, 
 
 std::vector<TilePlacement> PosesOf(TilingRule::Transform transform) {
     switch (transform) {
-        case TilingRule::Transform::Rotated: return {{}, {.yaw = 90}, {.yaw = 180}, {.yaw = 270}};
-        case TilingRule::Transform::MirrorX: return {{}, {.scale = {-1, 1, 1}}};
-        case TilingRule::Transform::MirrorY: return {{}, {.scale = {1, 1, -1}}};
-        default: return {TilePlacement()};
+        case TilingRule::Transform::Rotated:
+            return {{}, {.yaw = 90}, {.yaw = 180}, {.yaw = 270}};
+        case TilingRule::Transform::MirrorX:
+            return {{}, {.scale = {-1, 1, 1}}};
+        case TilingRule::Transform::MirrorY:
+            return {{}, {.scale = {1, 1, -1}}};
+        default:
+            return {TilePlacement()};
     }
 }
 

@@ -1,0 +1,114 @@
+#include "engine/core/time.h"
+#include "game_support/game_test.h"
+
+namespace Corvane::Testing {
+namespace {
+
+// Ten units wide and deep, with a block from -1 to 1 in the middle.
+const ContentFiles content{
+    {"Room01.json", R"({"base": "Room", "behaviours": {"RoomGrid": {"rows":
+        ["X...e", ".....", "..#..", ".....", "....P"]}}})"},
+    {"Ghost.json", R"({"type": "Template", "behaviours": {"InterpolatedPositionListener": {}}})"},
+    {"Body.json", R"({"type": "Template", "layer": "Enemies", "behaviours": {"InterpolatedPositionListener": {},
+        "CapsuleCollider": {"center": [0, 1, 0]}, "Rigidbody": {}, "RigidbodyLink": {}}})"}};
+
+class MovementTest : public GameTest {
+protected:
+    GameEntity& Spawn(const std::string& view, Vector3 position) {
+        GameEntity& entity = *game().CreateEntity();
+        entity.AddPosition(position);
+        entity.AddLoadViewRequest(&AssetLibrary::Get<Template>(view));
+        entity.setIsRigidbodyDependent(view == "Body");
+        Tick(5);
+        return entity;
+    }
+};
+
+TEST_F(MovementTest, APathLeadsAroundABlock) {
+    Boot(content);
+    GameEntity& walker = Spawn("Body", {0, 0, -4});
+    walker.setIsUsingNavmesh(true);
+    walker.AddSpeed(5);
+    walker.AddDestination({0, 0, 4});
+
+    for (int tick = 0; tick < 110; ++tick) {
+        Tick();
+        const Vector3 offset = glm::abs(walker.position().value);
+        ASSERT_GT(std::max(offset.x, offset.z), 1.4f);
+    }
+    EXPECT_LT(glm::distance(walker.view().view->transform().position(), Vector3(0, 0, 4)), 0.05f);
+}
+
+TEST_F(MovementTest, AWallStopsAStepAndNothingWalksBeforeTheRun) {
+    Boot(content);
+    GameEntity& walker = Spawn("Body", {-3, 0, 0});
+    walker.AddMovementDirection({-1, 0, 0});
+    walker.AddSpeed(10);
+    Tick(5);
+    EXPECT_EQ(walker.position().value.x, -3);
+
+    EnterGameplay();
+    Tick(30);
+    EXPECT_NEAR(walker.position().value.x, -4.5f, 0.05f);
+}
+
+TEST_F(MovementTest, AKnockbackSpendsAFifthOfWhatIsLeftInEachTick) {
+    Boot(content);
+    GameEntity& light = Spawn("Body", {-3, 0, 3});
+    GameEntity& heavy = Spawn("Ghost", {-3, 0, -3});
+    heavy.setNonKnockbackable(true);
+    for (GameEntity* entity : {&light, &heavy}) entity->AddKnockback({5, 0, 0});
+
+    for (const float x : {-2.0f, -1.2f, -0.56f}) {
+        Tick();
+        EXPECT_NEAR(light.position().value.x, x, 1e-3f);
+    }
+    EXPECT_NEAR(heavy.knockback().value.x, 2.56f, 1e-4f);
+    EXPECT_EQ(heavy.position().value.x, -3);
+}
+
+TEST_F(MovementTest, ATimedMoveEndsOnItsTargetOrWhenThatIsGone) {
+    Boot(content);
+    GameEntity& target = Spawn("Ghost", {4, 0, 3});
+    GameEntity& orb = Spawn("Ghost", {0, 0, 3});
+    const auto launch = [&] {
+        orb.AddMoveToTargetEntityInTime(target.id().value, 0.4f, Time::time(), orb.position().value,
+                                        target.position().value, 4);
+        Tick(10);
+    };
+    launch();
+    EXPECT_NEAR(orb.position().value.x, 2, 0.01f);
+    Tick(11);
+    EXPECT_EQ(orb.position().value, target.position().value);
+
+    launch();
+    target.setDestroy(true);
+    Tick(2);
+    EXPECT_FALSE(orb.hasMoveToTargetEntityInTime());
+}
+
+TEST_F(MovementTest, ViewsMoveSmoothlyAtAnyFrameRate) {
+    for (const double rate : {30, 60, 144}) {
+        for (const char* view : {"Ghost", "Body"}) {
+            Boot(content, {}, 1 / rate);
+            GameEntity& walker = Spawn(view, {-4, 0, 3});
+            walker.AddSpeed(5);
+            walker.AddPath({{-4, 0, 3}, {4, 0, 3}});
+            app().RunFor(0.2);
+
+            const Transform& shown = walker.view().view->transform();
+            const float start = shown.position().x;
+            for (int frame = 1; frame <= rate; ++frame) {
+                SCOPED_TRACE(fmt::format("{} at {} frames a second, frame {}", view, rate, frame));
+                const float before = shown.position().x;
+                Tick();
+                ASSERT_GT(shown.position().x, before);
+                // A tick's step is 0.1. Snapshots bear their frame's time, which lets a view without a body waver.
+                ASSERT_NEAR(shown.position().x, start + 5 * frame / rate, walker.hasRigidbody() ? 0.002 : 0.075);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Corvane::Testing

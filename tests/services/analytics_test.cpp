@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "engine/core/files.h"
+#include "game_support/game_test.h"
+#include "services/analytics/analytics_journal.h"
+#include "services/analytics/analytics_service.h"
+
+namespace Corvane::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class AnalyticsTest : public GameTest {
+protected:
+    std::filesystem::path journal() { return app().host().dataFolder() / AnalyticsJournal::fileName; }
+
+    /// The calls since the last time, each as "sdk name=value...".
+    std::vector<std::string> TakeCalls() {
+        std::vector<std::string> calls;
+        std::ifstream file(journal());
+        for (std::string line; std::getline(file, line);) {
+            const Json call = Json::parse(line);
+            calls.push_back(call["sdk"]);
+            for (const auto& [name, value] : call["arguments"].items()) {
+                calls.back() += " " + name + "=" + (value.is_string() ? value.get<std::string>() : value.dump());
+            }
+        }
+        std::filesystem::remove(journal());
+        return calls;
+    }
+};
+
+TEST_F(AnalyticsTest, EachProviderGetsItsOwnFormOfAnEventInOrder) {
+    Boot();
+    Tick(10);
+    TakeCalls();
+    app().log().Take(LogLevel::Info);
+    const auto& analytics = Resolve<AnalyticsService>();
+
+    analytics.LogStageStartedEvent(3, true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("GameAnalytics status=Start progression=3",
+                                         "ByteBrew type=Started environment=Default stage=3",
+                                         "Amplitude event=GameLevelStart id=3 first_time=true",
+                                         "AppsFlyer event=GameLevelStart af_level=3"));
+    analytics.LogStageRoomStartedEvent(3, 2, true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("GameAnalytics status=Start progression=3_2",
+                                         "ByteBrew type=Started environment=Default stage=3_2",
+                                         "Amplitude event=GameLevelStep id=3 step=2 first_time=true"));
+    analytics.LogStageFailedEvent(7, 0.5f, false);
+    EXPECT_THAT(
+        TakeCalls(),
+        ElementsAre("GameAnalytics status=Fail progression=7 score=50",
+                    "ByteBrew type=Failed environment=Default stage=7",
+                    "Amplitude event=GameLevelCompleted id=7 success=false completion_rate=0.5 first_time=false",
+                    "AppsFlyer event=GameLevelCompleted af_level=7 success=False completion=0.5"));
+    analytics.LogStageSuccededEvent(7, 0.999f, false);
+    EXPECT_THAT(TakeCalls(), IsSupersetOf({"GameAnalytics status=Complete progression=7 score=99",
+                                           "ByteBrew type=Completed environment=Default stage=7"}));
+    analytics.LogEvent("skillUsed");
+    EXPECT_THAT(TakeCalls(), ElementsAre());
+
+    EXPECT_THAT(
+        app().log().Take(LogLevel::Info),
+        ElementsAre(EndsWith("DummyEvent:GameStarted:3"), EndsWith("DummyEvent:GameStarted:3:2:True"),
+                    EndsWith("DummyEvent:GameFinished:7:False:0.5"), EndsWith("DummyEvent:GameFinished:7:True:0.999")));
+}
+
+TEST_F(AnalyticsTest, StartsReportTheInstallOnceAndCountTheDays) {
+    Boot({{"+AnalyticsConfig.json", R"({"amplitudeApiKey": "secret-key"})"}});
+    Tick(10);
+    EXPECT_THAT(Files::Read(journal()), Not(HasSubstr("secret-key")));
+    EXPECT_THAT(
+        TakeCalls(),
+        IsSupersetOf(
+            {"GameAnalytics event=AppUserInstall", "ByteBrew event=AppUserInstall", "Amplitude event=AppUserInstall",
+             "AppsFlyer event=AppUserInstall", "GameAnalytics event=AppSessionStart", "ByteBrew event=AppSessionStart",
+             "Amplitude event=AppSessionStart", "GameAnalytics event=AppUserAttribution:null_null",
+             "ByteBrew event=AppUserAttribution value=null_null",
+             "Amplitude event=AppUserAttribution source=null campaign=null", "Amplitude media_source=null kept=null",
+             "Amplitude campaign_id=null kept=null", "Amplitude install_day=15.01.2030 kept=15.01.2030",
+             "Amplitude days_since_install=0", "Amplitude days_played=1", "Amplitude max_level_completed=0",
+             "Amplitude ab_group=DefaultConfiguration kept=DefaultConfiguration"}));
+
+    for (const auto& [hoursLater, daysSinceInstall, daysPlayed] : {std::tuple{2, 0, 1}, {72, 3, 2}}) {
+        app().host().ShiftWallClock(std::chrono::hours(hoursLater));
+        Reboot();
+        Tick(10);
+        const std::vector<std::string> calls = TakeCalls();
+        EXPECT_THAT(calls, Not(testing::Contains(HasSubstr("AppUserInstall"))));
+        EXPECT_THAT(calls, IsSupersetOf<std::string>({"Amplitude event=AppSessionStart",
+                                                      "Amplitude event=AppUserAttribution source=null campaign=null",
+                                                      "Amplitude install_day=15.01.2030 kept=15.01.2030",
+                                                      fmt::format("Amplitude days_since_install={}", daysSinceInstall),
+                                                      fmt::format("Amplitude days_played={}", daysPlayed)}));
+    }
+}
+
+TEST_F(AnalyticsTest, TheJournalStaysBounded) {
+    Boot();
+    for (int i = 0; i < 1500; ++i) Resolve<AnalyticsService>().LogAppSessionStartEvent();
+    EXPECT_LT(std::filesystem::file_size(journal()), AnalyticsJournal::fullSize + 200);
+    EXPECT_LT(std::filesystem::file_size(journal().string() + ".old"), AnalyticsJournal::fullSize + 200);
+}
+
+}  // namespace
+}  // namespace Corvane::Testing
