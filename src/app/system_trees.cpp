@@ -12,6 +12,8 @@
 #include "game_core/time/slowmotion.h"
 #include "game_core/time/time_systems.h"
 #include "game_core/views/view_systems.h"
+#include "gameplay/pickups/pickups_system.h"
+#include "gameplay/pits/pits.h"
 #include "gameplay/stages/stages_system.h"
 #include "services/analytics/app_event_systems.h"
 
@@ -25,10 +27,12 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<SetFixedDeltaTimeSystem>(contexts);
     Add<QualitySystem>(contexts);
     Add<GameStateSystem>(contexts);
+    Add<PickupsSystem>(contexts);
     Add<StagesSystem>(contexts);
     Add<MapSystem>(contexts);
     Add<TimeSystem>(contexts);
     Add<MovementSystem>(contexts);
+    Add<PitsSystem>(contexts);
     Add<ViewsSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<DestroySystems>(contexts);

@@ -6,12 +6,15 @@
 #include "gameplay/items/armor.h"
 #include "gameplay/items/rarity.h"
 #include "gameplay/projectiles/projectile.h"
+#include "gameplay/stages/register_stage_types.h"
 #include "gameplay/weapons/contact_weapons.h"
 #include "gameplay/weapons/ranged_weapons.h"
 
 namespace Corvane {
 
 void RegisterGameplayTypes(TypeRegistry& types) {
+    RegisterStageTypes(types);
+
     types.Add<AIInstaller>();
     types.Add<Armor>();
     types.Add<ArtilleryWeapon>();
