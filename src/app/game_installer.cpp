@@ -6,6 +6,7 @@
 #include "common/gui/scrolled_list_item_factory.h"
 #include "common/storage/encrypted_file_storage.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/saving/save_system.h"
 #include "services/analytics/analytics_providers.h"
 
 namespace Corvane {
@@ -23,6 +24,7 @@ void GameInstaller::InstallBindings(Container& container) {
 void GameInstaller::InstallFeatures(Container& container) {
     GUI::ScrolledListInstaller().InstallBindings(container);
     StorageInstaller().InstallBindings(container);
+    SaveInstaller().InstallBindings(container);
     ComponentCacheInstaller().InstallBindings(container);
     AnalyticsInstaller().InstallBindings(container);
 }

@@ -5,6 +5,7 @@
 #include "gameplay/combat/combat_config.h"
 #include "gameplay/items/armor.h"
 #include "gameplay/items/rarity.h"
+#include "gameplay/player/register_player_types.h"
 #include "gameplay/projectiles/projectile.h"
 #include "gameplay/stages/register_stage_types.h"
 #include "gameplay/weapons/contact_weapons.h"
@@ -13,6 +14,7 @@
 namespace Corvane {
 
 void RegisterGameplayTypes(TypeRegistry& types) {
+    RegisterPlayerTypes(types);
     RegisterStageTypes(types);
 
     types.Add<AIInstaller>();

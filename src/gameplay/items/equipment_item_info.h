@@ -22,7 +22,7 @@ struct EquipmentItemInfoList {
     explicit EquipmentItemInfoList(std::span<const EntityRef> items);
 
     std::string ToJson() const;
-    /// Nothing for a text that is not such a list. A record's missing members are left empty.
+    /// Nothing for a text that is not such a list. A record's missing or unfit members are left empty.
     static std::optional<EquipmentItemInfoList> FromJson(std::string_view text);
 };
 

@@ -1,5 +1,6 @@
 #include "gameplay/player/input_config.h"
 
+#include "engine/host/input.h"
 #include "game_core/movement/movement_math.h"
 
 namespace Corvane {
@@ -31,6 +32,11 @@ void InputConfig::Fields(FieldList& fields) {
 
 void InputConfig::Validate(const ContentNode& node) const {
     node.Require(inputMagnitudeForMaxSpeed > 0, "inputMagnitudeForMaxSpeed", "must be above 0");
+}
+
+void InputInstaller::InstallBindings(Container& container) {
+    Input::setMultiTouchEnabled(true);
+    if (config) container.Bind<InputConfig>().ToInstance(*config);
 }
 
 Vector2 ScreenToMapDirection(Vector2 direction) {

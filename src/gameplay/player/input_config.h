@@ -38,7 +38,15 @@ public:
     void Validate(const ContentNode& node) const override;
 };
 
-class InputInstaller : public ConfigInstaller<InputConfig> {};
+/// Lets one finger steer while another presses a button.
+class InputInstaller : public AssetInstaller {
+public:
+    /// Left empty where the A/B set binds it.
+    InputConfig* config = nullptr;
+
+    void Fields(FieldList& fields) override { fields.Add("config", config); }
+    void InstallBindings(Container& container) override;
+};
 
 /// A direction on the screen as the direction on the map (x and z) that the camera shows it as.
 Vector2 ScreenToMapDirection(Vector2 direction);

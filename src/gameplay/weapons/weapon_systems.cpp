@@ -11,22 +11,6 @@ Matcher<GameEntity> Reloading() {
 
 }  // namespace
 
-bool UpdateEquippedWeaponSystem::Filter(GameEntity* entity) const {
-    return entity->hasEquipmentItem() && entity->isEquipped() && entity->hasOwnerEntityId() && entity->hasWeapon();
-}
-
-void UpdateEquippedWeaponSystem::Execute(std::span<GameEntity* const> weapons) {
-    for (GameEntity* weapon : weapons) {
-        GameEntity* owner = GetEntityWithId(_contexts.game, weapon->ownerEntityId().value);
-        if (!owner) continue;
-        GameEntity* previous = owner->hasEquippedWeapon() ? owner->equippedWeapon().value.get() : nullptr;
-        if (previous && previous != weapon) previous->setEquipped(false);
-        // An earlier weapon of this run may have taken the flag from this one.
-        weapon->setEquipped(true);
-        owner->ReplaceEquippedWeapon(weapon);
-    }
-}
-
 bool StartReloadingWeaponSystem::Filter(GameEntity* entity) const {
     return entity->hasWeapon() && entity->hasAmmo() && entity->ammo().value == 0;
 }

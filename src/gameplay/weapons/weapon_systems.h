@@ -4,16 +4,6 @@
 
 namespace Corvane {
 
-/// Makes a weapon that is flagged Equipped its owner's only equipped weapon.
-class UpdateEquippedWeaponSystem final : public GameReactiveSystem {
-public:
-    explicit UpdateEquippedWeaponSystem(Contexts& contexts) : GameReactiveSystem(contexts, GameMatcher::Equipped) {}
-
-private:
-    bool Filter(GameEntity* entity) const override;
-    void Execute(std::span<GameEntity* const> weapons) override;
-};
-
 /// Starts the reload of an empty magazine.
 class StartReloadingWeaponSystem final : public GameReactiveSystem {
 public:
