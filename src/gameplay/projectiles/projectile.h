@@ -79,4 +79,10 @@ public:
                Weapon* weapon, float speed, float damage) const;
 };
 
+/// The asset of an entity that is a shot of this kind, or null.
+template <class Kind>
+const Kind* ProjectileKindOf(const GameEntity& entity) {
+    return entity.hasProjectile() ? dynamic_cast<const Kind*>(entity.projectile().value) : nullptr;
+}
+
 }  // namespace Corvane

@@ -11,7 +11,8 @@ float RaisedBy(float value, float percent) { return value * (1 + percent * 0.01f
 
 GameEntity* TargetDefenderOf(const GameContext& game, const GameEntity& attacker) {
     if (!attacker.hasTargetDefenderEntityId()) return nullptr;
-    return GetEntityWithId(game, attacker.targetDefenderEntityId().value);
+    GameEntity* defender = GetEntityWithId(game, attacker.targetDefenderEntityId().value);
+    return defender && defender->hasPosition() ? defender : nullptr;
 }
 
 float AttackDamageOf(const GameEntity& attacker) {
@@ -28,6 +29,15 @@ float AttackIntervalOf(const GameEntity& attacker) {
 float AttackRangeOf(const GameEntity& attacker) {
     return RaisedBy(EquippedWeaponOf(attacker).range,
                     attacker.hasFireRangeModifier() ? attacker.fireRangeModifier().value : 0);
+}
+
+bool IsInAttackRange(const GameEntity& attacker, const GameEntity& defender) {
+    return glm::distance(attacker.position().value, defender.position().value) <= AttackRangeOf(attacker);
+}
+
+bool IsCommittedToItsAttack(const GameEntity& attacker) {
+    return attacker.hasAIState() &&
+           (attacker.aIState().value == AIState::Charging || attacker.aIState().value == AIState::ChannelingAttack);
 }
 
 Vector3 MuzzlePositionOf(const GameEntity& attacker) {

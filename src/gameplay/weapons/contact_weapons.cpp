@@ -7,9 +7,8 @@ namespace Corvane {
 
 void MeleeWeapon::Attack(Contexts& contexts, GameEntity* attacker, Vector3 aimTargetPosition, GameEntity* /*weapon*/,
                          GameEntity* defender) {
-    const Vector3 position = attacker->position().value;
-    if (!defender || glm::distance(position, defender->position().value) > AttackRangeOf(*attacker)) return;
-    RequestBlow(contexts.game, *attacker, *defender, Normalized(aimTargetPosition - position));
+    if (!defender || !IsInAttackRange(*attacker, *defender)) return;
+    RequestBlow(contexts.game, *attacker, *defender, Normalized(aimTargetPosition - attacker->position().value));
 }
 
 void ChargeWeapon::Fields(FieldList& fields) {
@@ -29,6 +28,8 @@ void ChargeWeapon::Attack(Contexts& /*contexts*/, GameEntity* attacker, Vector3 
     const std::optional<RayHit> obstacle = Physics::CastRay(position, direction, range, LayerMask::Of({"Obstacles"}));
     const Vector3 end = position + direction * (obstacle ? obstacle->distance - gapToObstacle : range);
 
+    // The charge ends when its path runs out, so the end of the last walk must not count.
+    if (attacker->hasPath()) attacker->RemovePath();
     attacker->setNonKnockbackable(true);
     attacker->ReplaceDestination(end);
     attacker->ReplaceMovementDirection(direction);

@@ -1,0 +1,198 @@
+#include "gameplay/ai/ai_system.h"
+
+#include "game_core/loop/group_system.h"
+#include "gameplay/ai/ai_service.h"
+#include "gameplay/combat/hit_reaction_system.h"
+#include "gameplay/weapons/attacker.h"
+
+namespace Corvane {
+namespace {
+
+void Halt(GameEntity& enemy) {
+    enemy.ReplaceDestination(enemy.position().value);
+    enemy.ReplaceSpeed(0);
+}
+
+class UpdateAIStateDurationSystem final : public GroupSystem {
+public:
+    explicit UpdateAIStateDurationSystem(Contexts& contexts) : GroupSystem(contexts, GameMatcher::AIStateDuration) {}
+
+    void Execute() override {
+        for (GameEntity* entity : _group) entity->ReplaceAIStateDuration(entity->aIStateDuration().value + deltaTime());
+    }
+};
+
+/// Acts on the living enemies that are in one state.
+class AIStateHandler : public GroupSystem {
+public:
+    void Inject(Container& container) override { container.Fill(_aiService); }
+
+    void Execute() override {
+        for (GameEntity* enemy : _group) {
+            if (enemy->aIState().value != _state) continue;
+            if (const GameEntity* defender = TargetDefenderOf(_contexts.game, *enemy)) {
+                Handle(enemy, *defender);
+            } else {
+                HandleWithoutTarget(enemy);
+            }
+        }
+    }
+
+protected:
+    AIStateHandler(Contexts& contexts, AIState state)
+        : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::AIState, GameMatcher::Position)
+                                    .NoneOf(GameMatcher::Killed)),
+          _state(state) {}
+
+    virtual void Handle(GameEntity* enemy, const GameEntity& defender) = 0;
+    virtual void HandleWithoutTarget(GameEntity* /*enemy*/) {}
+
+    bool CanAimAt(const GameEntity& enemy, const GameEntity& defender) const {
+        return !_aiService->IsViewObstructed(MuzzlePositionOf(enemy), defender.position().value);
+    }
+
+    AIService* _aiService = nullptr;
+
+private:
+    AIState _state;
+};
+
+class HandleIdleAIState final : public AIStateHandler {
+public:
+    explicit HandleIdleAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Idle) {}
+
+private:
+    void Handle(GameEntity* enemy, const GameEntity& defender) override {
+        if (!_aiService->IsViewObstructed(enemy->position().value, defender.position().value) &&
+            _aiService->GetDistanceToPlayer(enemy) <= enemy->aggroDistance().value &&
+            _aiService->FindApproachPosition(enemy)) {
+            enemy->ReplaceAIState(AIState::Approaching);
+        }
+    }
+};
+
+class HandleApproachingAIState final : public AIStateHandler {
+public:
+    explicit HandleApproachingAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Approaching) {}
+
+private:
+    void Handle(GameEntity* enemy, const GameEntity& defender) override {
+        if (!enemy->hasMaxSpeed()) return;
+        const float distance = _aiService->GetDistanceToTargetDefender(enemy);
+        const bool isAtGoodDistance =
+            distance > enemy->minDistanceToDefender().value && distance < enemy->optimalDistanceToDefender().value;
+        const bool hasArrived = _aiService->HasReachedApproachPosition(enemy);
+
+        if (!hasArrived && !isAtGoodDistance) {
+            WalkOn(enemy, defender.position().value);
+        } else if (CanAimAt(*enemy, defender)) {
+            enemy->ReplaceAIState(AIState::Attacking);
+            Halt(*enemy);
+        } else if (hasArrived) {
+            _aiService->FindApproachPosition(enemy);
+        }
+    }
+
+    void WalkOn(GameEntity* enemy, const Vector3& defenderPosition) const {
+        const Vector3 point = defenderPosition + enemy->approachPlayerOffset().value;
+        if (_aiService->IsViewObstructed(defenderPosition, point)) {
+            _aiService->FindApproachPosition(enemy);
+        } else {
+            enemy->ReplaceDestination(point);
+            enemy->ReplaceSpeed(enemy->maxSpeed().value);
+        }
+    }
+};
+
+class HandleAttackingAIState final : public AIStateHandler {
+public:
+    explicit HandleAttackingAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Attacking) {}
+
+private:
+    void Handle(GameEntity* enemy, const GameEntity& defender) override {
+        if (enemy->hasCurrentAimingTime() || !enemy->hasEquippedWeapon()) return;
+        const float distance = _aiService->GetDistanceToTargetDefender(enemy);
+        const bool isBadlyPlaced = distance > AttackRangeOf(*enemy) ||
+                                   distance < enemy->optimalDistanceToDefender().value || !CanAimAt(*enemy, defender);
+        if (isBadlyPlaced && _aiService->FindApproachPosition(enemy)) enemy->ReplaceAIState(AIState::Approaching);
+    }
+};
+
+class HandleChargingAIState final : public AIStateHandler {
+public:
+    explicit HandleChargingAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Charging) {}
+
+private:
+    void Handle(GameEntity* enemy, const GameEntity& defender) override {
+        constexpr float noseLength = 0.5f;
+        constexpr float hitDistance = 1.3f;
+
+        const Vector3 position = enemy->position().value;
+        const Vector3 destination = enemy->destination().value;
+        const Vector3 nose = position + noseLength * Normalized(destination - position);
+        const bool hasHit = glm::distance(nose, defender.position().value) < hitDistance;
+        if (hasHit) RequestBlow(_contexts.game, *enemy, defender, Normalized(defender.position().value - position));
+
+        // A path ends short of a destination that lies in a pit or too near a wall.
+        const bool hasPathRunOut = enemy->hasPath() && enemy->path().path.empty();
+        if (hasHit || hasPathRunOut || AIService::HasArrivedAt(enemy, destination)) EndCharge(*enemy);
+    }
+
+    void HandleWithoutTarget(GameEntity* enemy) override { EndCharge(*enemy); }
+
+    static void EndCharge(GameEntity& enemy) {
+        enemy.ReplaceAIState(AIState::Approaching);
+        enemy.setNonKnockbackable(false);
+        Halt(enemy);
+    }
+};
+
+class HandleDodgingAIState final : public AIStateHandler {
+public:
+    explicit HandleDodgingAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Dodging) {}
+
+private:
+    void Handle(GameEntity* enemy, const GameEntity& /*defender*/) override {
+        constexpr float longestDodge = 1;
+        const bool isOverdue = enemy->hasAIStateDuration() && enemy->aIStateDuration().value > longestDodge;
+        if (!isOverdue && !AIService::HasArrivedAt(enemy, enemy->destination().value)) return;
+
+        if (enemy->hasAIStateDuration()) enemy->RemoveAIStateDuration();
+        const GameEntity* player = _contexts.game.playerEntity();
+        if (!_aiService->FindApproachPosition(enemy) && player) enemy->ReplaceDestination(player->position().value);
+        enemy->ReplaceAIState(AIState::Approaching);
+    }
+};
+
+class HandleAttackedAI final : public HitReactionSystem {
+public:
+    explicit HandleAttackedAI(Contexts& contexts) : HitReactionSystem(contexts) {}
+
+    void Inject(Container& container) override { container.Fill(_aiService); }
+
+private:
+    void OnHit(GameEntity* /*attacker*/, GameEntity* enemy, float /*damage*/) override {
+        if (!enemy || !enemy->isEnemy() || enemy->isKilled() || !TargetDefenderOf(_contexts.game, *enemy)) return;
+        if (enemy->isRunningOnHit() && !IsCommittedToItsAttack(*enemy)) {
+            _aiService->Dodge(enemy);
+        } else if (enemy->aIState().value == AIState::Idle && _aiService->FindApproachPosition(enemy)) {
+            enemy->ReplaceAIState(AIState::Approaching);
+        }
+    }
+
+    AIService* _aiService = nullptr;
+};
+
+}  // namespace
+
+AISystem::AISystem(Contexts& contexts) {
+    Add<UpdateAIStateDurationSystem>(contexts);
+    Add<HandleIdleAIState>(contexts);
+    Add<HandleApproachingAIState>(contexts);
+    Add<HandleAttackingAIState>(contexts);
+    Add<HandleChargingAIState>(contexts);
+    Add<HandleDodgingAIState>(contexts);
+    Add<HandleAttackedAI>(contexts);
+}
+
+}  // namespace Corvane
