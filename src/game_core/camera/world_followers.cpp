@@ -7,12 +7,12 @@
 
 namespace Corvane {
 
-void FaceTowardsMainCamera::Inject(Container& container) {
-    _listener = container.Resolve<Contexts>().game.CreateEntity();
-    _listener->AddCameraTransformListener(this);
-}
+void FaceTowardsMainCamera::Inject(Container& container) { container.Fill(_contexts); }
 
+// It listens only while it runs, so that the objects waiting in a pool hold no entities.
 void FaceTowardsMainCamera::OnEnable() {
+    _listener = _contexts->game.CreateEntity();
+    _listener->AddCameraTransformListener(this);
     if (const Camera* camera = Camera::main()) transform().setRotation(camera->transform().rotation());
 }
 
@@ -21,7 +21,7 @@ void FaceTowardsMainCamera::OnCameraTransform(Transform* cameraTransform) {
     transform().setRotation(cameraTransform->rotation());
 }
 
-void FaceTowardsMainCamera::OnDestroy() {
+void FaceTowardsMainCamera::OnDisable() {
     if (_listener) _listener->Destroy();
 }
 

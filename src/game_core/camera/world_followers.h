@@ -18,8 +18,9 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDestroy() override;
+    void OnDisable() override;
 
+    Contexts* _contexts = nullptr;
     EntityRef _listener;
 };
 

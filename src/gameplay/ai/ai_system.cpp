@@ -22,7 +22,7 @@ public:
     }
 };
 
-/// Acts on the living enemies that are in one state.
+/// Acts on the enemies that are in one state.
 class AIStateHandler : public GroupSystem {
 public:
     void Inject(Container& container) override { container.Fill(_aiService); }
@@ -39,10 +39,12 @@ public:
     }
 
 protected:
-    AIStateHandler(Contexts& contexts, AIState state)
-        : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::AIState, GameMatcher::Position)
-                                    .NoneOf(GameMatcher::Killed)),
-          _state(state) {}
+    static Matcher<GameEntity> Enemies() {
+        return GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::AIState, GameMatcher::Position);
+    }
+
+    AIStateHandler(Contexts& contexts, AIState state, const Matcher<GameEntity>& enemies = Enemies().NoneOf(GameMatcher::Killed))
+        : GroupSystem(contexts, enemies), _state(state) {}
 
     virtual void Handle(GameEntity* enemy, const GameEntity& defender) = 0;
     virtual void HandleWithoutTarget(GameEntity* /*enemy*/) {}
@@ -120,7 +122,7 @@ private:
 
 class HandleChargingAIState final : public AIStateHandler {
 public:
-    explicit HandleChargingAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Charging) {}
+    explicit HandleChargingAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Charging, Enemies()) {}
 
 private:
     void Handle(GameEntity* enemy, const GameEntity& defender) override {
@@ -149,7 +151,7 @@ private:
 
 class HandleDodgingAIState final : public AIStateHandler {
 public:
-    explicit HandleDodgingAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Dodging) {}
+    explicit HandleDodgingAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Dodging, Enemies()) {}
 
 private:
     void Handle(GameEntity* enemy, const GameEntity& /*defender*/) override {

@@ -15,13 +15,13 @@ void EquippedWeaponAnimationListener::Fields(FieldList& fields) {
     fields.Require("clipToOverrideName", clipToOverrideName);
 }
 
-void EquippedWeaponAnimationListener::OnEquippedWeapon(GameEntity* /*entity*/, EntityRef value) {
+void EquippedWeaponAnimationListener::OnEquippedWeapon(GameEntity* /*entity*/, GameEntity* value) {
     if (value) object().Get<Animator>().OverrideClip(clipToOverrideName, value->weapon().value->shootClip);
 }
 
 void EquippedWeaponModelListener::Inject(Container& container) { container.Fill(_objectPoolService); }
 
-void EquippedWeaponModelListener::OnEquippedWeapon(GameEntity* entity, EntityRef value) {
+void EquippedWeaponModelListener::OnEquippedWeapon(GameEntity* entity, GameEntity* value) {
     if (SceneObject* previous = std::exchange(_spawnedModel, nullptr).get()) {
         _objectPoolService->Destroy(*previous);
         // The muzzle of a model that has left must not stay the place where shots start.

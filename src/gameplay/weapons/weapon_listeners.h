@@ -21,14 +21,14 @@ public:
     std::string clipToOverrideName;
 
     void Fields(FieldList& fields) override;
-    void OnEquippedWeapon(GameEntity* entity, EntityRef value) override;
+    void OnEquippedWeapon(GameEntity* entity, GameEntity* value) override;
 };
 
 /// Mounts the weapon's model on its object, and links the model's muzzle and effects to the owner.
 class EquippedWeaponModelListener : public EquippedWeaponListener {
 public:
     void Inject(Container& container) override;
-    void OnEquippedWeapon(GameEntity* entity, EntityRef value) override;
+    void OnEquippedWeapon(GameEntity* entity, GameEntity* value) override;
 
 private:
     IObjectPoolService* _objectPoolService = nullptr;
