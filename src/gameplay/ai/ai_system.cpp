@@ -43,7 +43,8 @@ protected:
         return GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::AIState, GameMatcher::Position);
     }
 
-    AIStateHandler(Contexts& contexts, AIState state, const Matcher<GameEntity>& enemies = Enemies().NoneOf(GameMatcher::Killed))
+    AIStateHandler(Contexts& contexts, AIState state,
+                   const Matcher<GameEntity>& enemies = Enemies().NoneOf(GameMatcher::Killed))
         : GroupSystem(contexts, enemies), _state(state) {}
 
     virtual void Handle(GameEntity* enemy, const GameEntity& defender) = 0;

@@ -108,7 +108,8 @@ private:
 
 class UpdateCollisionIntervalSystem final : public GroupSystem {
 public:
-    explicit UpdateCollisionIntervalSystem(Contexts& contexts) : GroupSystem(contexts, GameMatcher::CollisionInterval) {}
+    explicit UpdateCollisionIntervalSystem(Contexts& contexts)
+        : GroupSystem(contexts, GameMatcher::CollisionInterval) {}
 
     // Not stopped at 0: a beam adds its next interval to what is left over.
     void Execute() override {

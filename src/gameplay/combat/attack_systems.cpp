@@ -56,7 +56,8 @@ void StartAimingSystem::Execute() {
         GameEntity* defender = TargetDefenderOf(_contexts.game, *attacker);
         if (attacker->isNeedsTargetDefenderInRangeToAttack() && !HasClearShot(*attacker, defender)) continue;
 
-        if (attacker->hasTargetDefenderEntityId()) EquippedWeaponOf(*attacker).StartAiming(_contexts, attacker, defender);
+        if (attacker->hasTargetDefenderEntityId())
+            EquippedWeaponOf(*attacker).StartAiming(_contexts, attacker, defender);
         attacker->AddCurrentAimingTime(attacker->hasAimingTime() ? attacker->aimingTime().value : 0);
     }
 }

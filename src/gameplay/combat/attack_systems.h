@@ -62,7 +62,8 @@ private:
 /// Attacks when an aim ends, and aims again at once while the magazine lasts.
 class AttackSystem final : public GameReactiveSystem {
 public:
-    explicit AttackSystem(Contexts& contexts) : GameReactiveSystem(contexts, GameMatcher::CurrentAimingTime.Removed()) {}
+    explicit AttackSystem(Contexts& contexts)
+        : GameReactiveSystem(contexts, GameMatcher::CurrentAimingTime.Removed()) {}
 
 private:
     bool Filter(GameEntity* entity) const override;

@@ -12,12 +12,13 @@ void DamageDealtLabel::OnCreate() {
 
     _label = &object().GetInChildren<Label>();
     Transform& text = _label->transform();
-    _sequence = Tweens::Sequence(*this)
-                    .Append(Tweens::MoveLocalY(text, text.localPosition().y + rise, riseTime))
-                    .Append(Tweens::Value(*this, 1.0f, 0.0f, fadeTime, [this](float alpha) { _label->color.a = alpha; }))
-                    .OnComplete([this] { Finish(); })
-                    .Kept()
-                    .Pause();
+    _sequence =
+        Tweens::Sequence(*this)
+            .Append(Tweens::MoveLocalY(text, text.localPosition().y + rise, riseTime))
+            .Append(Tweens::Value(*this, 1.0f, 0.0f, fadeTime, [this](float alpha) { _label->color.a = alpha; }))
+            .OnComplete([this] { Finish(); })
+            .Kept()
+            .Pause();
 }
 
 void DamageDealtLabel::Play(int damage, bool /*isCritical*/, Color color, std::function<void()> onFinishedAction) {

@@ -33,12 +33,12 @@ void ShowDamageDealtSystem::Execute(std::span<GameEntity* const> events) {
     for (const GameEntity* event : events) {
         const GameEntity* defender = TargetDefenderOf(_contexts.game, *event);
         if (!defender) continue;
-        const Vector3 place = Flattened(defender->position().value) + Vector3(Random::Range(-scatter, scatter), height, 0);
+        const Vector3 place =
+            Flattened(defender->position().value) + Vector3(Random::Range(-scatter, scatter), height, 0);
         SceneObject& label = _objectPoolService->Create(*_combatConfig->damageDealtLabel, place, {});
         const Ref<DamageDealtLabel> number = _componentCache->GetComponent<DamageDealtLabel>(label);
-        number
-            ->Play(TruncateToInt(event->damage().value), event->isCritical(), GetColor(event, defender),
-                   [this, &label] { _objectPoolService->Destroy(label); });
+        number->Play(TruncateToInt(event->damage().value), event->isCritical(), GetColor(event, defender),
+                     [this, &label] { _objectPoolService->Destroy(label); });
     }
 }
 

@@ -72,7 +72,8 @@ void LaserProjectileView::OnUpdate() {
     if (wait > 0) return;
 
     const Vector3 line = _endPosition - _startPosition;
-    const std::optional<RayHit> hit = Physics::CastRay(_startPosition, line, glm::length(line) + overreach, _playerMask);
+    const std::optional<RayHit> hit =
+        Physics::CastRay(_startPosition, line, glm::length(line) + overreach, _playerMask);
     const auto* victim = hit ? _componentCache->GetComponent<EntityReference>(hit->collider->object()) : nullptr;
     if (!victim) return;
     beam->ReplaceCollisionInterval(wait + beam->weapon().value->attacksPerSecond);

@@ -42,7 +42,8 @@ class DisableLaserOnKillSystem final : public GameReactiveSystem {
 public:
     explicit DisableLaserOnKillSystem(Contexts& contexts)
         : GameReactiveSystem(
-              contexts, GameMatcher::AllOf(GameMatcher::LaserAttack).AnyOf(GameMatcher::Killed, GameMatcher::Destroy)) {}
+              contexts, GameMatcher::AllOf(GameMatcher::LaserAttack).AnyOf(GameMatcher::Killed, GameMatcher::Destroy)) {
+    }
 
 private:
     bool Filter(GameEntity* entity) const override;

@@ -8,7 +8,8 @@
 namespace Corvane {
 
 void AttackVfx::Link(GameEntity* entity) {
-    if (GameEntity* previous = std::exchange(_entity, entity).get()) previous->RemoveCurrentAimingTimeRemovedListener(this);
+    if (GameEntity* previous = std::exchange(_entity, entity).get())
+        previous->RemoveCurrentAimingTimeRemovedListener(this);
     entity->AddCurrentAimingTimeRemovedListener(this);
 }
 
