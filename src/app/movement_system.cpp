@@ -6,6 +6,7 @@
 #include "game_core/movement/physics_systems.h"
 #include "game_core/movement/progress_systems.h"
 #include "game_core/movement/speed_systems.h"
+#include "gameplay/combat/targeting_systems.h"
 
 namespace Corvane {
 
@@ -28,6 +29,7 @@ MovementSystem::MovementSystem(Contexts& contexts) {
     Add<UpdateMaxSpeedSystem>(contexts);
     Add<SetMovementDirectionOnDefenderSystem>(contexts);
     Add<SetAimToDirectionRotationSystem>(contexts);
+    Add<RotateSystem>(contexts);
     Add<UpdateRotationSnapshotSystem>(contexts);
     Add<UpdateTargetPositionProgressSystem>(contexts);
     Add<UpdateLastSafePositionSystem>(contexts);

@@ -12,6 +12,7 @@
 #include "game_core/time/slowmotion.h"
 #include "game_core/time/time_systems.h"
 #include "game_core/views/view_systems.h"
+#include "gameplay/ai/ai_system.h"
 #include "gameplay/pickups/pickups_system.h"
 #include "gameplay/pits/pits.h"
 #include "gameplay/stages/stages_system.h"
@@ -28,6 +29,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<QualitySystem>(contexts);
     Add<GameStateSystem>(contexts);
     Add<PickupsSystem>(contexts);
+    Add<AISystem>(contexts);
     Add<StagesSystem>(contexts);
     Add<MapSystem>(contexts);
     Add<TimeSystem>(contexts);

@@ -2,7 +2,6 @@
 
 #include "engine/assets/type_registry.h"
 #include "ui/chests/ui_chest_renderer.h"
-#include "ui/controls/register_control_types.h"
 #include "ui/combat/attack_effects.h"
 #include "ui/combat/combat_animator_listeners.h"
 #include "ui/combat/explosion_views.h"
@@ -10,6 +9,7 @@
 #include "ui/combat/overhead_views.h"
 #include "ui/combat/robot_effects.h"
 #include "ui/combat/turret_sound_view.h"
+#include "ui/controls/register_control_types.h"
 #include "ui/pickups/orb_views.h"
 #include "ui/pickups/pickups_sound_view.h"
 #include "ui/screens/register_screen_types.h"

@@ -8,7 +8,7 @@ namespace Corvane {
 
 void EquippedWeaponListener::RegisterEventListeners(GameEntity* entity) {
     entity->AddEquippedWeaponListener(this);
-    if (entity->hasEquippedWeapon()) OnEquippedWeapon(entity, entity->equippedWeapon().value);
+    if (entity->hasEquippedWeapon()) OnEquippedWeapon(entity, entity->equippedWeapon().value.get());
 }
 
 void EquippedWeaponAnimationListener::Fields(FieldList& fields) {
