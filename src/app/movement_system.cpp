@@ -7,6 +7,7 @@
 #include "game_core/movement/progress_systems.h"
 #include "game_core/movement/speed_systems.h"
 #include "gameplay/combat/targeting_systems.h"
+#include "gameplay/player/sling.h"
 
 namespace Corvane {
 
@@ -14,6 +15,8 @@ MovementSystem::MovementSystem(Contexts& contexts) {
     Add<ValidateIfOnNavmeshSystem>(contexts);
     Add<FollowSystem>(contexts);
     Add<CalculatePathSystem>(contexts);
+    Add<SetPlayerPathSystem>(contexts);
+    Add<InterruptSlingDashSystem>(contexts);
     Add<MoveSystem>(contexts);
     Add<MoveOnPathSystem>(contexts);
     Add<MoveToTargetEntitySystem>(contexts);
@@ -28,6 +31,7 @@ MovementSystem::MovementSystem(Contexts& contexts) {
     Add<UpdateVelocitySystem>(contexts);
     Add<UpdateMaxSpeedSystem>(contexts);
     Add<SetMovementDirectionOnDefenderSystem>(contexts);
+    Add<SetAimTargetPositionSystem>(contexts);
     Add<SetAimToDirectionRotationSystem>(contexts);
     Add<RotateSystem>(contexts);
     Add<UpdateRotationSnapshotSystem>(contexts);

@@ -13,8 +13,16 @@
 #include "game_core/time/time_systems.h"
 #include "game_core/views/view_systems.h"
 #include "gameplay/ai/ai_system.h"
+#include "gameplay/collisions/collisions_system.h"
+#include "gameplay/combat/combat_system.h"
+#include "gameplay/equipment/items_system.h"
+#include "gameplay/experience/experience_system.h"
+#include "gameplay/perks/perks_system.h"
 #include "gameplay/pickups/pickups_system.h"
 #include "gameplay/pits/pits.h"
+#include "gameplay/player/player_system.h"
+#include "gameplay/saving/save_system.h"
+#include "gameplay/skills/skills_system.h"
 #include "gameplay/stages/stages_system.h"
 #include "services/analytics/app_event_systems.h"
 
@@ -28,13 +36,21 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<SetFixedDeltaTimeSystem>(contexts);
     Add<QualitySystem>(contexts);
     Add<GameStateSystem>(contexts);
+    Add<PerksSystem>(contexts);
     Add<PickupsSystem>(contexts);
     Add<AISystem>(contexts);
+    Add<PlayerSystem>(contexts);
+    Add<ExperienceSystem>(contexts);
     Add<StagesSystem>(contexts);
     Add<MapSystem>(contexts);
+    Add<ItemsSystem>(contexts);
     Add<TimeSystem>(contexts);
     Add<MovementSystem>(contexts);
     Add<PitsSystem>(contexts);
+    Add<CollisionsSystem>(contexts);
+    Add<SkillsSystem>(contexts);
+    Add<CombatSystem>(contexts);
+    Add<SaveSystem>(contexts);
     Add<ViewsSystem>(contexts);
     Add<GameEventSystems>(contexts);
     Add<DestroySystems>(contexts);
