@@ -13,6 +13,7 @@
 #include "game_core/time/time_systems.h"
 #include "game_core/views/view_systems.h"
 #include "gameplay/ai/ai_system.h"
+#include "gameplay/coins/coins_system.h"
 #include "gameplay/collisions/collisions_system.h"
 #include "gameplay/combat/combat_system.h"
 #include "gameplay/equipment/items_system.h"
@@ -50,6 +51,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<CollisionsSystem>(contexts);
     Add<SkillsSystem>(contexts);
     Add<CombatSystem>(contexts);
+    Add<CoinsSystem>(contexts);
     Add<SaveSystem>(contexts);
     Add<ViewsSystem>(contexts);
     Add<GameEventSystems>(contexts);

@@ -1,5 +1,6 @@
 #include "gameplay/equipment/items_system.h"
 
+#include "gameplay/chests/chests_system.h"
 #include "gameplay/equipment/equipment_system.h"
 #include "gameplay/weapons/weapon_systems.h"
 
@@ -11,6 +12,7 @@ ItemsSystem::ItemsSystem(Contexts& contexts) {
     Add<UpdateReloadingWeaponSystem>(contexts);
     Add<EndReloadingWeaponSystem>(contexts);
     Add<ChangeHealthOnEquippedArmorChangedSystem>(contexts);
+    Add<ChestsSystem>(contexts);
 }
 
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "common/names.h"
@@ -43,7 +44,8 @@ struct LevelConfig {
     std::vector<LevelRoomConfig> rooms;
 
     void Fields(FieldList& fields);
-    const LevelRoomConfig& GetRoomConfig(int room) const { return rooms.at(room - 1); }
+    /// Rooms past the end repeat the last one.
+    const LevelRoomConfig& GetRoomConfig(int room) const { return rooms.at(std::min(room, roomCount()) - 1); }
     int roomCount() const { return static_cast<int>(rooms.size()); }
 };
 
