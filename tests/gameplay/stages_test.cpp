@@ -152,6 +152,12 @@ TEST_F(StageFlowTest, ADeathAtAnyMomentOfTheRoomLoadLeavesAStageThatCanBeWon) {
     }
 }
 
+TEST_F(StageFlowTest, StandingStillLosesTheGamesFirstStage) {
+    Boot();
+    Tap("PlayButton");
+    EXPECT_TRUE(app().RunUntil([] { return stage().stageState().value == StageState::Failed; }, 120));
+}
+
 TEST_F(StageFlowTest, DifficultyStepsAlongTheCurveAroundTheMiddleRoom) {
     const std::vector<std::string> room{WaveOf(1)};
     BootStage({room, room, room, room}, {{"+StagesConfig.json", R"({"stageWavesMinMaxDifficultyDifference": 2,
