@@ -15,7 +15,9 @@ int main(int argc, char** argv) try {
     TestHostOptions hostOptions;
     int framesPerSecond = 50;
     std::string scriptFile;
+    std::string locale = DeviceInfo().locale;
     parser.add_option("--seed", hostOptions.seed, "The seed of the run");
+    parser.add_option("--locale", locale, "The device's language, such as de_DE");
     parser.add_option("--fps", framesPerSecond, "Frames per second of the stepped clock")->check(CLI::Range(1, 1000));
     parser.add_option("script", scriptFile, "The script; standard input when not named")->check(CLI::ExistingFile);
     CommandLine options;
@@ -30,6 +32,7 @@ int main(int argc, char** argv) try {
     int errorCount = 0;
     const LogListener counter([&](LogLevel level, std::string_view) { errorCount += level == LogLevel::Error; });
     TestHost host(hostOptions);
+    host.editableDeviceInfo().locale = locale;
     Application application(host, options.applicationOptions());
     Playtest::Driver driver(host, application, 1.0 / framesPerSecond);
     driver.AwaitRoom();

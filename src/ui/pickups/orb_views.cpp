@@ -28,12 +28,14 @@ void UIOrbParticleView::TweenComplete() {
 }
 
 void UIOrbTargetView::Fields(FieldList& fields) {
-    fields.Require("pickup", pickup).Require("template", template_).Require("particlesRoot", particlesRoot);
+    fields.Require("pickup", pickup).Require("template", template_);
+    fields.Add("particlesRoot", particlesRoot, "The parent of the orbs, if not the interface's own root for particles");
 }
 
 void UIOrbTargetView::Inject(Container& container) {
     container.Fill(_objectPoolService, _componentCache);
     container.Resolve<Contexts>().game.CreateEntity()->AddPickupPickedListener(this);
+    if (!particlesRoot) particlesRoot = &container.Resolve<Transform>("UIParticlesRoot").object();
     _anchor = object().Find<IUIOrbTargetAnchor>();
 }
 

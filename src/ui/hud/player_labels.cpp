@@ -1,0 +1,47 @@
+#include "ui/hud/player_labels.h"
+
+#include "engine/assets/fields.h"
+
+namespace Corvane {
+namespace {
+
+// Percentages of health leave tails such as 117.700005.
+float ToTenths(float value) { return std::round(value * 10) / 10; }
+
+}  // namespace
+
+void PlayerHealthLabel::OnHealth(GameEntity* entity, float value) {
+    _label->setText(_localization->GetLocalizedTextFormatted("health_of_max", ToTenths(value),
+                                                             ToTenths(entity->maxHealth().value)));
+}
+
+void PlayerHealthLabel::OnCreate() {
+    _label = &object().Get<Label>();
+    player().AddHealthListener(this);
+    if (player().hasHealth()) OnHealth(&player(), player().health().value);
+}
+
+void PlayerLevelLabel::OnCreate() {
+    _label = &object().Get<Label>();
+    player().AddLevelListener(this);
+    if (player().hasLevel()) OnLevel(&player(), player().level().value);
+}
+
+void PlayerCoinsLabel::Fields(FieldList& fields) { fields.Require("label", label); }
+
+void PlayerCoinsLabel::OnCreate() {
+    player().AddCoinsListener(this);
+    if (player().hasCoins()) SetLabel(player().coins().value);
+}
+
+void EnemiesKilledLabel::OnAnyEnemiesKilled(GameEntity* /*entity*/, int value) {
+    _label->setText(_localization->GetLocalizedTextFormatted("score", value));
+}
+
+void EnemiesKilledLabel::OnCreate() {
+    _label = &object().Get<Label>();
+    _contexts->game.CreateEntity()->AddAnyEnemiesKilledListener(this);
+    OnAnyEnemiesKilled(nullptr, 0);
+}
+
+}  // namespace Corvane
