@@ -1,0 +1,206 @@
+#include "game_core/state/game_state.h"
+#include "game_support/fight_test.h"
+#include "gameplay/weapons/attacker.h"
+
+namespace Corvane::Testing {
+namespace {
+
+class AITest : public FightTest {
+protected:
+    void StartWith(std::string_view type, std::string_view fields) {
+        StartFight({{"TestWeapon.json", WeaponOf(type, fields)}});
+    }
+    void StartWithGun() { StartWith("RangedWeapon", R"("range": 6, "projectile": "TestShot", "projectileSpeed": 20)"); }
+    void StartWithCharge() { StartWith("ChargeWeapon", R"("range": 9, "speedMultiplier": 3, "knockback": 1)"); }
+    void StartWithLaser() {
+        StartWith("LaserWeapon", R"("fadeInTime": 0.5, "angle": 60, "projectileSpeed": 90, "projectile": {
+            "type": "LaserProjectile", "viewTemplate": "EnemyBeam", "destroyOnEnemyCollision": false})");
+    }
+
+    static float DistanceTo(const EntityRef& enemy) { return glm::distance(enemy->position().value, position()); }
+
+    bool AwaitNextAttack(const EntityRef& enemy) {
+        const float last = enemy->hasLastAttackTime() ? enemy->lastAttackTime().value : 0;
+        return app().RunUntil([&] { return enemy->hasLastAttackTime() && enemy->lastAttackTime().value > last; });
+    }
+};
+
+TEST_F(AITest, AnEnemyWakesApproachesAndStopsToAttack) {
+    StartWithGun();
+    const EntityRef enemy = Spawn({0, 0, 12.01f});
+    app().RunFor(1);
+    EXPECT_EQ(enemy->aIState().value, AIState::Idle);
+
+    Teleport(player(), {0, 0, 0.1f});
+    ASSERT_TRUE(AwaitState(enemy, AIState::Approaching, 0.1));
+    app().RunFor(1);
+    EXPECT_NEAR(glm::distance(enemy->position().value, Vector3(0, 0, 12)), 4, 0.2f);
+
+    ASSERT_TRUE(AwaitState(enemy, AIState::Attacking));
+    EXPECT_NEAR(DistanceTo(enemy), 5, 0.1f);
+    EXPECT_EQ(enemy->speed().value, 0);
+    EXPECT_EQ(enemy->maxSpeed().value, 0);
+
+    // It finishes its aim before it follows.
+    ASSERT_TRUE(enemy->hasCurrentAimingTime());
+    Teleport(player(), {0, 0, -4});
+    Tick(2);
+    EXPECT_EQ(enemy->aIState().value, AIState::Attacking);
+    ASSERT_TRUE(AwaitNextAttack(enemy));
+    EXPECT_TRUE(app().RunUntil([&] { return DistanceTo(enemy) < 5; }));
+}
+
+TEST_F(AITest, AnEnemyWalksAroundAPit) {
+    StartWith("MeleeWeapon", R"("range": 2.2)");
+    const EntityRef enemy = Spawn({10, 0, 0});
+    enemy->ReplaceOptimalDistanceToDefender(2);
+    float widest = 0;
+    EXPECT_TRUE(app().RunUntil([&] {
+        widest = std::max(widest, std::abs(enemy->position().value.z));
+        return LossOf(player()) > 0;
+    }));
+    EXPECT_GT(widest, 3);
+}
+
+TEST_F(AITest, AnEnemyKeepsToItsPathBehindABlockAndResumesWhenItSeesItsTarget) {
+    StartWith("MeleeWeapon", R"("range": 2.2)");
+    const EntityRef enemy = Spawn({-10, 0, 0});
+    enemy->ReplaceOptimalDistanceToDefender(2);
+    Teleport(player(), {-3, 0, 3});
+    ASSERT_TRUE(app().RunUntil([&] { return enemy->hasPath(); }));
+
+    Teleport(player(), {-4, 0, -0.5f});
+    Tick(3);
+    EXPECT_FALSE(enemy->hasTargetDefenderEntityId());
+    EXPECT_TRUE(app().RunUntil([&] { return LossOf(player()) > 0; }));
+}
+
+TEST_F(AITest, ASweepTurnsAtItsSpeedAndThenTheEnemyGoesOn) {
+    StartWithLaser();
+    const EntityRef enemy = Spawn({0, 0, -4});
+    ASSERT_TRUE(AwaitState(enemy, AIState::ChannelingAttack));
+    const EntityRef beam = enemy->laserAttack().laser;
+    EXPECT_NEAR(beam->rotation().value, 330, 0.1f);
+
+    ASSERT_TRUE(app().RunUntil([&] { return !beam->hasTimer(); }));
+    Tick(24);
+    EXPECT_NEAR(beam->rotation().value, 15, 0.1f);
+    Tick(10);
+    EXPECT_FALSE(beam);
+    EXPECT_FALSE(enemy->hasLaserAttack());
+    EXPECT_TRUE(AwaitState(enemy, AIState::ChannelingAttack));
+}
+
+TEST_F(AITest, ABeamAndItsAttackerLetGoOfEachOther) {
+    StartWithLaser();
+    const auto sweeper = [&] {
+        const EntityRef enemy = Spawn({0, 0, -4});
+        EXPECT_TRUE(AwaitState(enemy, AIState::ChannelingAttack));
+        Tick(5);
+        return enemy;
+    };
+
+    const EntityRef robbed = sweeper();
+    robbed->laserAttack().laser->setDestroy(true);
+    Tick(2);
+    EXPECT_FALSE(robbed->hasLaserAttack());
+    EXPECT_NE(robbed->aIState().value, AIState::ChannelingAttack);
+    ASSERT_TRUE(AwaitState(robbed, AIState::ChannelingAttack));
+
+    RequestHit(player(), *robbed, 1000);
+    Tick();
+    EXPECT_EQ(Count(GameMatcher::Projectile), 0);
+
+    sweeper()->setDestroy(true);
+    Tick();
+    EXPECT_EQ(Count(GameMatcher::Projectile), 0);
+}
+
+TEST_F(AITest, EveryChargeEndsAndTheEnemyChargesAgain) {
+    struct Case {
+        std::string_view what;
+        Vector3 start;
+        Vector3 player;
+        /// Where the player is once the charge has begun.
+        Vector3 escape;
+        float loss;
+        std::optional<Vector3> end;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"a hit", {0, 0, 4}, {}, {}, 10, {}},
+             {"a miss", {0, 0, 4}, {}, {3, 0, 0}, 0, Vector3(0, 0, -5)},
+             {"short of a wall", {1, 0, 0}, {-3, 0, 0}, {-2, 0, 4}, 0, Vector3(-4, 0, 0)},
+             {"toward a pit", {-3, 0, 0}, {1, 0, 0}, {1, 0, 4}, 0, Vector3(4.4f, 0, 0)},
+             {"with the target lost", {-1, 0, 0}, {-1, 0, 4}, {-9, 0, 0}, 0, Vector3(-1, 0, 0)},
+         }) {
+        SCOPED_TRACE(each.what);
+        StartWithCharge();
+        Teleport(player(), each.player);
+        const EntityRef enemy = Spawn(each.start);
+        ASSERT_TRUE(AwaitState(enemy, AIState::Charging));
+        Teleport(player(), each.escape);
+
+        ASSERT_TRUE(AwaitState(enemy, AIState::Approaching, 1));
+        EXPECT_FALSE(enemy->isNonKnockbackable());
+        EXPECT_EQ(LossOf(player()), each.loss);
+        EXPECT_LT(glm::distance(enemy->position().value, each.end.value_or(enemy->position().value)), 0.55f);
+
+        Teleport(player(), {0, 0, 2});
+        EXPECT_TRUE(AwaitState(enemy, AIState::Charging));
+    }
+}
+
+TEST_F(AITest, AnEnemyNearItsTargetChangesWeaponsOnlyAfterAShot) {
+    StartFight({{"TestWeapon.json", WeaponOf("MeleeWeapon", R"("baseDamage": 1, "attacksPerSecond": 1)")},
+                {"SpareWeapon.json", R"({"base": "TestWeapon"})"},
+                {"Juggler.json", R"({"base": "Fighter", "weapons": ["TestWeapon", "SpareWeapon"]})"}});
+    const EntityRef enemy = Spawn({0, 0, 3}, "Juggler");
+    int changes = 0;
+    for (int shot = 0; shot < 12; ++shot) {
+        const Weapon* used = enemy->hasEquippedWeapon() ? &EquippedWeaponOf(*enemy) : nullptr;
+        ASSERT_TRUE(AwaitNextAttack(enemy));
+        Tick(3);
+        const Weapon* chosen = &EquippedWeaponOf(*enemy);
+        changes += used && chosen != used;
+        ASSERT_FALSE(app().RunUntil([&] { return &EquippedWeaponOf(*enemy) != chosen; }, 0.8));
+    }
+    EXPECT_GT(changes, 0);
+}
+
+TEST_F(AITest, ASkittishEnemyStepsAsideAtWalkingSpeedWhenHit) {
+    StartFight({{"Coward.json", R"({"base": "Fighter", "isRunningOnHit": true})"}});
+    const EntityRef enemy = Spawn({0, 0, 4}, "Coward");
+    app().RunFor(0.5);
+    RequestHit(player(), *enemy, 1);
+    Tick(2);
+    EXPECT_EQ(enemy->aIState().value, AIState::Dodging);
+    EXPECT_EQ(enemy->speed().value, 4);
+
+    ASSERT_TRUE(AwaitState(enemy, AIState::Approaching, 0.8));
+    EXPECT_NEAR(std::abs(enemy->position().value.x), 2.6f, 0.15f);
+    EXPECT_FALSE(enemy->hasAIStateDuration());
+
+    // One that is held fast gives up after a second.
+    enemy->ReplaceBaseSpeed(0);
+    RequestHit(player(), *enemy, 1);
+    ASSERT_TRUE(AwaitState(enemy, AIState::Dodging, 0.1));
+    EXPECT_FALSE(AwaitState(enemy, AIState::Approaching, 0.9));
+    EXPECT_TRUE(AwaitState(enemy, AIState::Approaching, 0.2));
+}
+
+TEST_F(AITest, NobodyDodgesDuringAChargeOrWithoutATarget) {
+    StartWithCharge();
+    const EntityRef hidden = Spawn({-9, 0, 0});
+    const EntityRef charger = Spawn({0, 0, 4.9f});
+    ASSERT_TRUE(AwaitState(charger, AIState::Charging));
+    for (const EntityRef& enemy : {hidden, charger}) {
+        enemy->setRunningOnHit(true);
+        RequestHit(player(), *enemy, 1);
+    }
+    Tick(3);
+    EXPECT_EQ(hidden->aIState().value, AIState::Idle);
+    EXPECT_EQ(charger->aIState().value, AIState::Charging);
+}
+
+}  // namespace
+}  // namespace Corvane::Testing
