@@ -90,12 +90,15 @@ TEST_F(HitsTest, TheFastestShotPassesThroughNeitherRobotNorWall) {
     // Every phase of the step, and speeds well beyond that of the content.
     for (int i = 0; i < 20; ++i) {
         const float speed = fastest->projectileSpeed * (1 + fastest->projectileSpeedRandomness) * (1 + i * 0.23f);
-        hits().clear();
         robot->ReplaceHealth(100);
+        std::vector<GameEntity*> shots;
         for (const Vector3& direction : {Axis::forward, -Axis::right}) {
-            fastest->projectile->Create(contexts(), speed, player().id().value, player().team().value, 1, {},
-                                        direction);
+            shots.push_back(fastest->projectile->Create(contexts(), 0, player().id().value, player().team().value, 1,
+                                                        {}, direction));
         }
+        // A shot that a weapon fires has its view before it first moves.
+        Tick();
+        for (GameEntity* shot : shots) shot->ReplaceSpeed(speed);
         ASSERT_TRUE(app().RunUntil([] { return Count(GameMatcher::Projectile) == 0; }));
         EXPECT_GT(LossOf(*robot), 0) << speed;
         EXPECT_EQ(LossOf(*behindWall), 0) << speed;
@@ -125,13 +128,15 @@ TEST_F(HitsTest, KnockbackIsTheDistancePushed) {
         float perk;
         float distance;
     };
+    // The level part of the way from the feet to an aim point 4 ahead and 1 up.
+    constexpr float level = 0.97f;
     const std::string gun =
         WeaponOf("RangedWeapon", R"("knockback": 1, "projectileSpeed": 20, "projectile": "Pusher")");
     for (const Case& each : std::initializer_list<Case>{
-             {"a shot adds its own power", gun, 0, 1.5f},
-             {"a shot ignores the perk", gun, 2, 1.5f},
-             {"a blow", WeaponOf("MeleeWeapon", R"("knockback": 1)"), 0, 0.97f},
-             {"a blow adds the perk", WeaponOf("MeleeWeapon", R"("knockback": 1)"), 2, 2.91f},
+             {"a shot adds its own power", gun, 0, 1.5f * level},
+             {"a shot adds the perk", gun, 2, 3.5f * level},
+             {"a blow", WeaponOf("MeleeWeapon", R"("knockback": 1)"), 0, level},
+             {"a blow adds the perk", WeaponOf("MeleeWeapon", R"("knockback": 1)"), 2, 3 * level},
          }) {
         StartFight(
             {{"PlayerWeapon.json", each.weapon}, {"Pusher.json", ShotOf("Projectile", R"("knockbackPower": 0.5)")}});

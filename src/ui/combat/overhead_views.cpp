@@ -49,6 +49,10 @@ void EnemyAboutToAttackViewsController::OnCreate() {
     _contexts->game.CreateEntity()->AddAnyEnemyRemovedListener(this);
 }
 
+void EnemyHealthView::Fields(FieldList& fields) {
+    fields.Add("enemyColor", enemyColor).Add("friendColor", friendColor);
+}
+
 void EnemyHealthView::OnCreate() { _image = &object().Get<Image>(); }
 
 void EnemyHealthView::SetEntity(GameEntity* entity) {
@@ -56,6 +60,7 @@ void EnemyHealthView::SetEntity(GameEntity* entity) {
     _entity = entity;
     if (!entity) return;
     entity->AddHealthListener(this);
+    _image->OwnMaterial().SetColor(MaterialProperty::color, entity->isPlayerTeam() ? friendColor : enemyColor);
     // The bar may come from the pool with its last owner's fill.
     OnHealth(entity, entity->hasHealth() ? entity->health().value : 0);
 }

@@ -74,6 +74,10 @@ private:
 /// Fills the image on its object with its entity's health, and hides it while that is full.
 class EnemyHealthView : public OverheadView, public IHealthListener {
 public:
+    Color enemyColor;
+    Color friendColor;
+
+    void Fields(FieldList& fields) override;
     void SetEntity(GameEntity* entity) override;
     void OnHealth(GameEntity* entity, float value) override;
 

@@ -75,7 +75,8 @@ void RobotDestructionTemplateView::OnCreate() {
     _dissolveSequence =
         Tweens::Sequence(*this)
             .Insert(dissolveDelay, [this] { SetMeshesCastShadows(false); })
-            .Insert(dissolveDelay, Tweens::Value(*this, 0.0f, 1.0f, dissolveTime, [this](float value) { Show(value); }))
+            .Insert(dissolveDelay, Tweens::Value(*this, 0.0f, 1.0f, dissolveTime, [this](float value) { Show(value); })
+                                       .WithEase(Ease::Linear))
             .OnComplete([this] { _objectPoolService->Destroy(object()); })
             .Kept()
             .Pause();
