@@ -231,6 +231,17 @@ TEST_F(ControlsTest, TheSlingBouncesOffWallsAtMostEightTimes) {
     for (const Vector3& corner : path) EXPECT_LT(glm::distance(corner, start), 17.1);
 }
 
+TEST_F(ControlsTest, TheSlingGoesAsFarAtAnyFrameRate) {
+    StartVariant("Sling", slingFiles);
+    for (const auto& [frameTime, pull] : {std::pair(1.0 / 144, up), {1.0 / 60, -up}, {1.0 / 15, right}}) {
+        const Vector3 start = position();
+        Drag(pull * 140.0f);
+        app().host().Send(TouchEvent{Phase::Up, 0, thumb + pull * 140.0f});
+        for (double time = 0; time < 2; time += frameTime) app().RunFrame(frameTime);
+        EXPECT_NEAR(glm::distance(position(), start), 8, 0.01) << frameTime;
+    }
+}
+
 TEST_F(ControlsTest, AWeakPullShowsNoLineAndDoesNotDash) {
     StartVariant("Sling", slingFiles);
     Drag(right * 10.0f);

@@ -49,8 +49,11 @@ private:
     bool Filter(GameEntity* entity) const override { return entity->isPlayer() && entity->hasExperience(); }
 
     void Execute(std::span<GameEntity* const> entities) override {
-        _storageService->SetInt(SaveKeys::playerExperience, entities.front()->experience().value);
+        _storageService->SetInt(_key, entities.front()->experience().value);
     }
+
+    // Kept, so that picking up an orb allocates nothing.
+    const std::string _key = SaveKeys::playerExperience;
 };
 
 class SavePlayerCoinsSystem final : public StoringSystem {
