@@ -143,15 +143,22 @@ TEST_F(TweenTest, EndsWithItsTargetOrOwnerAndAFailureSparesTheOthers) {
     EXPECT_THAT(app.log().TakeErrors(), ElementsAre(HasSubstr("jammed")));
 }
 
-TEST_F(TweenTest, PathIsWalkedAtItsSpeedAndAnnouncesEachLeg) {
-    Transform& walker = Scenes::Create("Walker").transform();
-    std::vector<int> legs;
-    Tweens::MoveAlong(walker, {{3, 0, 0}, {3, 0, 1}}, 10, [&](int leg) { legs.push_back(leg); }).WithEase(Ease::Linear);
-    app.RunFor(0.34);
-    EXPECT_LT(glm::distance(walker.position(), Vector3(3, 0, 0.4f)), 1e-3);
+TEST_F(TweenTest, PathIsWalkedAtItsSpeedAndTellsTheLeg) {
+    Object walker;
+    Vector3 position;
+    Vector3 leg;
+    const auto move = [&](const Vector3& newPosition, const Vector3& newLeg) {
+        position = newPosition;
+        leg = newLeg;
+    };
+    Tweens::MoveAlong(walker, {{0, 0, 0}, {3, 0, 0}, {3, 0, 1}}, 10, move).WithEase(Ease::Linear);
+    app.RunFor(0.1);
+    EXPECT_EQ(leg, Vector3(3, 0, 0));
+    app.RunFor(0.24);
+    EXPECT_LT(glm::distance(position, Vector3(3, 0, 0.4f)), 1e-3);
+    EXPECT_EQ(leg, Vector3(0, 0, 1));
     app.RunFor(0.06);
-    EXPECT_EQ(walker.position(), Vector3(3, 0, 1));
-    EXPECT_THAT(legs, ElementsAre(0, 1));
+    EXPECT_EQ(position, Vector3(3, 0, 1));
 }
 
 TEST(TweenAnimations, SwingAroundTheRestPoseAndReturnToItHoweverOftenTheyAreInterrupted) {

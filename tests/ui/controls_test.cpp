@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
@@ -229,6 +230,20 @@ TEST_F(ControlsTest, TheSlingBouncesOffWallsAtMostEightTimes) {
     TraceSlingPath(start, right, dash, path);
     EXPECT_EQ(path.size(), maxSlingBounces + 2u);
     for (const Vector3& corner : path) EXPECT_LT(glm::distance(corner, start), 17.1);
+}
+
+TEST_F(ControlsTest, TheSlingNeverSqueezesTheRobotOutOfTheRoom) {
+    StartVariant("Sling", {{"Room01.json", R"({"base": "Room", "behaviours": {"RoomGrid": {"rows": [
+        "CX.eC", ".....", "C.P.C", ".....", "C.C.C"]}}})"}});
+    RandomStream random;
+    for (int i = 0; i < 400; ++i) {
+        const Vector2 pull = random.InsideUnitCircle() * 150.0f;
+        Drag(pull);
+        app().Touch(Phase::Up, thumb + pull);
+        Tick(random.Range(1, 45));
+        const Vector3 offset = glm::abs(position() - game().playerSpawnPoint().value);
+        ASSERT_LT(std::max(offset.x, offset.z), 4.5) << i;
+    }
 }
 
 TEST_F(ControlsTest, TheSlingGoesAsFarAtAnyFrameRate) {

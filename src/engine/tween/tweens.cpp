@@ -25,23 +25,6 @@ int SwingCount(int vibrato, float duration) {
     return std::clamp(RoundToInt(static_cast<float>(vibrato) * duration), 2, 1000);
 }
 
-/// Puts a transform at a distance along a line of points.
-struct PathWalker {
-    Transform* transform = nullptr;
-    std::vector<Vector3> points;
-    std::vector<float> distances;
-    std::function<void(int)> onLeg;
-    int leg = -1;
-
-    void WalkTo(float distance) {
-        const auto next = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
-        const float t = InverseLerp(distances[next - 1], distances[next], distance);
-        transform->setPosition(Lerp(points[next - 1], points[next], t));
-        const int current = static_cast<int>(next) - 1;
-        if (std::exchange(leg, current) != current && onLeg) onLeg(current);
-    }
-};
-
 }  // namespace
 
 Tweens::Tweens() = default;
@@ -135,17 +118,20 @@ Tween Tweens::ShakePosition(Transform& target, const ShakeShape& shape, float du
     return Shake(target, get, set, shape, duration);
 }
 
-Tween Tweens::MoveAlong(Transform& target, std::vector<Vector3> points, float speed, std::function<void(int)> onLeg) {
-    if (points.empty()) points.push_back(target.position());
-    points.insert(points.begin(), target.position());
+Tween Tweens::MoveAlong(Object& target, std::vector<Vector3> points, float speed,
+                        std::function<void(const Vector3&, const Vector3&)> move) {
+    if (points.size() < 2) throw std::invalid_argument("A path needs two points");
     std::vector<float> distances{0};
     for (std::size_t i = 1; i < points.size(); ++i) {
         distances.push_back(distances.back() + glm::distance(points[i - 1], points[i]));
     }
     const float length = distances.back();
-    const auto walker =
-        std::make_shared<PathWalker>(PathWalker{&target, std::move(points), std::move(distances), std::move(onLeg)});
-    return Value(target, 0.0f, length, speed > 0 ? length / speed : 0, [walker](float at) { walker->WalkTo(at); });
+    const auto walkTo = [points = std::move(points), distances, move = std::move(move)](float distance) {
+        const auto next = std::upper_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
+        const Vector3 leg = points[next] - points[next - 1];
+        move(points[next - 1] + leg * InverseLerp(distances[next - 1], distances[next], distance), leg);
+    };
+    return Value(target, 0.0f, length, speed > 0 ? length / speed : 0, walkTo);
 }
 
 void Tweens::KillAll(const Object& target) {

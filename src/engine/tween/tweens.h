@@ -72,10 +72,10 @@ public:
     static Tween Scale(Transform& target, TweenValue end, float duration);
     static Tween PunchScale(Transform& target, const PunchShape& shape, float duration);
     static Tween ShakePosition(Transform& target, const ShakeShape& shape, float duration);
-    /// Moves in straight lines from where the target stands through the points, at a mean speed in units per second.
-    /// onLeg gets the index of each point as the target sets out for it.
-    static Tween MoveAlong(Transform& target, std::vector<Vector3> points, float speed,
-                           std::function<void(int)> onLeg = {});
+    /// Goes in straight lines through two or more points, at a mean speed in units per second. move gets each
+    /// position, and the leg that it is on as a vector.
+    static Tween MoveAlong(Object& target, std::vector<Vector3> points, float speed,
+                           std::function<void(const Vector3&, const Vector3&)> move);
 
     /// Ends all tweens of a target, as when it goes back to its pool.
     static void KillAll(const Object& target);

@@ -2,6 +2,7 @@
 
 #include "common/logging/cvn_logger.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"
 #include "game_core/movement/movement_math.h"
 #include "game_core/state/game_state.h"
@@ -31,26 +32,30 @@ void SetPlayerPathSystem::Inject(Container& container) { container.Fill(_playerC
 
 void SetPlayerPathSystem::Execute(std::span<InputEntity* const> entities) {
     const EntityRef player = _contexts.game.playerEntity();
-    if (!IsStageGoingOn(_contexts.game) || !player->hasView() || player->isFallingInPit()) return;
+    if (!IsStageGoingOn(_contexts.game) || !player->hasRigidbody() || player->isFallingInPit()) return;
 
     const DashSkill& dash = *_playerConfig->dashSkill;
-    TraceSlingPath(player->position().value, entities.front()->slingInput().value, dash, _path);
+    Rigidbody& body = *player->rigidbody().value;
+    TraceSlingPath(body.position(), entities.front()->slingInput().value, dash, _path);
+    if (_path.size() < 2) return;
     for (std::size_t corner = 2; corner < _path.size(); ++corner) CvnLogger::Log("raycast hit! ");
 
-    const auto faceLeg = [player, path = _path](int end) {
-        if (player && end > 0) player->ReplaceRotation(SignedAngle(Axis::forward, path[end] - path[end - 1]));
+    // The path is as thin as a ray and may run through a crack, so the body follows it as far as the walls allow
+    // instead of being placed on it.
+    const auto move = [player](const Vector3& position, const Vector3& leg) {
+        player->ReplacePosition(position);
+        player->ReplaceRotation(SignedAngle(Axis::forward, leg));
     };
-    Transform& body = player->view().view->transform();
     Tweens::KillAll(body);
     player->setIsDashing(true);
-    Tweens::MoveAlong(body, _path, dash.duration, faceLeg).WithEase(Ease::OutQuart).OnFixedStep().OnComplete([player] {
-        if (player) player->setIsDashing(false);
+    Tweens::MoveAlong(body, _path, dash.duration, move).WithEase(Ease::OutQuart).OnFixedStep().OnComplete([player] {
+        player->setIsDashing(false);
     });
 }
 
 void InterruptSlingDashSystem::Execute(std::span<GameEntity* const> entities) {
     for (GameEntity* entity : entities) {
-        Tweens::KillAll(entity->view().view->transform());
+        Tweens::KillAll(*entity->rigidbody().value);
         entity->setIsDashing(false);
     }
 }
