@@ -120,30 +120,6 @@ TEST_F(HudTest, ArrowsSitOnTheMarginsAlsoOnACentreLine) {
     EXPECT_TRUE(arrows().empty());
 }
 
-TEST_F(HudTest, EnemiesLoseTheirArrowsWithTheirLivesAndWithTheRun) {
-    const auto strand = [&] {
-        const GameGroup& enemies = game().GetGroup(GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::View));
-        EXPECT_TRUE(app().RunUntil([&] { return !enemies.isEmpty(); }, 20));
-        // On a screen this narrow and with the camera this close, everything but the player is out of sight.
-        Camera::main()->minAspect = 0;
-        app().host().Resize({10, 960});
-        EXPECT_TRUE(app().RunUntil([&] { return !arrows().empty(); }));
-    };
-    Tap("PlayButton");
-    strand();
-    const bool isCleared = app().RunUntil([&] {
-        for (GameEntity* enemy : game().GetGroup(GameMatcher::Enemy)) enemy->ReplaceHealth(0);
-        return std::ranges::none_of(arrows(), [&](const SceneObject* arrow) {
-            return arrow->Get<Image>().color == In<POIArrowsController>("EdgeArrows").enemyArrowColor;
-        });
-    });
-    EXPECT_TRUE(isCleared);
-
-    ChangeGameState(game(), GameState::PreGameplay);
-    Settle();
-    EXPECT_TRUE(arrows().empty());
-}
-
 TEST_F(HudTest, RoomMarkersShowWhatIsDoneAndWhatIsAhead) {
     using enum StageWaveImage::WaveState;
     auto& hub = In<StageWaveImagesHub>("RunScreen");
@@ -191,12 +167,56 @@ TEST_F(HudTest, RetryLeadsFromAFailedStageBackToPlay) {
     EXPECT_FALSE(IsVisible("PlayButton"));
     EXPECT_TRUE(IsVisible("HealthBar"));
     player().ReplaceHealth(0);
-    Settle();
+    app().RunFor(2);
     Tap("RetryButton");
     EXPECT_FALSE(IsVisible("RetryButton"));
     EXPECT_FALSE(IsVisible("HealthBar"));
     Tap("PlayButton");
     EXPECT_EQ(TextOf("Percentage"), "100%");
+}
+
+using HudInAFightTest = ScreenTest;
+
+TEST_F(HudInAFightTest, TheWaveBarAndTheArrowsFollowTheEnemiesAndThenTheExit) {
+    // So narrow that only the player is in sight.
+    BootStage({{WaveOf(2)}, {WaveOf(1)}}, {}, {.screenSize = {10, 960}});
+    Camera::main()->minAspect = 0;
+    const auto& controller = In<POIArrowsController>("EdgeArrows");
+    const auto arrowColors = [&] {
+        std::vector<Color> colors;
+        for (const SceneObject* arrow : controller.object().children()) colors.push_back(arrow->Get<Image>().color);
+        return colors;
+    };
+    Image& waveFill = In<WaveProgressBar>("RunScreen").object().Get<Image>();
+    const CanvasGroup& cleared = In<CanvasGroup>("RoomCleared");
+
+    EnterGameplay();
+    AwaitEnemies(2);
+    Settle();
+    EXPECT_THAT(arrowColors(), ElementsAre(controller.enemyArrowColor, controller.enemyArrowColor));
+
+    (*game().GetGroup(GameMatcher::Enemy).begin())->setKilled(true);
+    Settle();
+    EXPECT_THAT(arrowColors(), ElementsAre(controller.enemyArrowColor));
+    EXPECT_FLOAT_EQ(waveFill.OwnMaterial().GetFloat(MaterialProperty::progress), 0.5f);
+    EXPECT_EQ(cleared.alpha, 0);
+
+    ClearRoom();
+    Settle();
+    EXPECT_THAT(arrowColors(), ElementsAre(controller.gateArrowColor));
+    EXPECT_EQ(cleared.alpha, 1);
+
+    LeaveRoom();
+    Tick();
+    EXPECT_THAT(arrowColors(), testing::IsEmpty());
+    EXPECT_EQ(waveFill.OwnMaterial().GetFloat(MaterialProperty::progress), 0);
+
+    AwaitEnemies(1);
+    Settle();
+    EXPECT_EQ(cleared.alpha, 0);
+    ChangeGameState(game(), GameState::PreGameplay);
+    Settle();
+    EXPECT_THAT(arrowColors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/widgets.h"
-#include "game_support/game_test.h"
+#include "game_support/stage_test.h"
 
 namespace Corvane::Testing {
 
 /// The whole game, read as a player reads it: by what is visible.
-class ScreenTest : public GameTest {
+class ScreenTest : public StageTest {
 protected:
     static bool IsVisible(const std::string& name) { return Widgets::FindVisible(name) != nullptr; }
 

@@ -84,6 +84,22 @@ TEST_F(WidgetsTest, AWindowButtonWithoutItsWindowSaysWhereItIs) {
     EXPECT_THAT(app().log().TakeErrors(), ElementsAre(HasSubstr("Missing Window Reference! Hierarchy: /Stray")));
 }
 
+TEST_F(WidgetsTest, AWeaponSwitcherHandsOutItsWeaponOnceAndForGood) {
+    Boot({{"Switcher.json", R"({"type": "Template", "children": {"Mark": {}}, "behaviours": {"Button": {}, "Image": {},
+              "SimpleWeaponSwitcher": {"weapon": "Railgun", "weaponSprite": ".", "equippedWeaponSprite": ".",
+                                       "equippedObj": "Mark"}}})"}});
+    const std::size_t before = player().equipment().items.size();
+    SceneObject& switcher = app().Instantiate("Switcher");
+    EXPECT_FALSE(switcher.child(0).isActive());
+    switcher.Get<Button>().Submit();
+    Tick(3);
+    EXPECT_TRUE(switcher.child(0).isActive());
+
+    Reboot();
+    EXPECT_TRUE(app().Instantiate("Switcher").child(0).isActive());
+    EXPECT_EQ(player().equipment().items.size(), before + 1);
+}
+
 TEST_F(WidgetsTest, ASpriteSheetRunsRowByRowFromTheTop) {
     Boot({{"Sheet.json", R"({"type": "Template", "behaviours": {
               "SpriteAnimation": {"uvTieX": 4, "uvTieY": 2, "material": {"type": "Material"}}}})"}});
