@@ -56,8 +56,13 @@ void Driver::AwaitRoom() {
     RunFrames(TruncateToInt(std::ceil(0.04 / _frameTime)));
 }
 
+void Driver::SendTap(Vector2 point, int finger) {
+    Send(TouchEvent::Phase::Down, point, finger);
+    Send(TouchEvent::Phase::Up, point, finger);
+}
+
 void Driver::Touch(TouchEvent::Phase phase, Vector2 point, int finger) {
-    _host.Send(TouchEvent{phase, finger, point});
+    Send(phase, point, finger);
     RunFrames();
 }
 

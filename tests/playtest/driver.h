@@ -37,6 +37,9 @@ public:
     /// Runs until a room stands and the interface is up.
     void AwaitRoom();
 
+    /// These two run no frame: the next one receives the touch.
+    void Send(TouchEvent::Phase phase, Vector2 point, int finger) { _host.Send(TouchEvent{phase, finger, point}); }
+    void SendTap(Vector2 point, int finger);
     /// Sends a finger's event and runs the frame that receives it.
     void Touch(TouchEvent::Phase phase, Vector2 point, int finger);
     void TapAt(Vector2 point, int finger);

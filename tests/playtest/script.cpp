@@ -67,6 +67,12 @@ void Script::Execute(const std::string& command, const std::string& arguments) {
         _driver.SetFocus(Choice(arguments, {"off", "on"}) == 1);
     } else if (command == "console") {
         _driver.RunCommand(arguments);
+    } else if (command == "play") {
+        _bot.Play(Count(arguments));
+    } else if (command == "win") {
+        _bot.Win(Count(arguments));
+    } else if (command == "upgrades") {
+        _bot.improvesEquipment = Choice(arguments, {"off", "on"}) == 1;
     } else if (command == "monkey") {
         _monkey.Run(Count(arguments));
     } else if (command == "screenshot") {

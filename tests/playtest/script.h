@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "playtest/driver.h"
+#include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
 
 namespace Corvane::Playtest {
@@ -12,7 +12,7 @@ namespace Corvane::Playtest {
 class Script {
 public:
     Script(Driver& driver, std::uint64_t seed, const int& errorCount)
-        : _driver(driver), _monkey(driver, seed), _errorCount(errorCount) {}
+        : _driver(driver), _bot(driver), _monkey(driver, seed), _errorCount(errorCount) {}
 
     /// Throws PlaytestError, with the line's number and text, at the first command that fails.
     void Run(std::istream& lines);
@@ -23,6 +23,7 @@ private:
     void PrintReport();
 
     Driver& _driver;
+    Bot _bot;
     Monkey _monkey;
     const int& _errorCount;
 };
