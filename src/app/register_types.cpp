@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "app/console_commands.h"
 #include "app/game_controller.h"
 #include "app/game_installer.h"
 #include "common/register_types.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterGameplayTypes(types);
     RegisterInterfaceTypes(types);
 
+    types.Add<ConsoleCommands>();
     types.Add<GameController>();
     types.Add<GameInstaller>();
 }
