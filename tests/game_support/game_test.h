@@ -19,6 +19,8 @@ protected:
     void Boot(ContentFiles files = {}, TestHostOptions host = {}, double frameTime = 0.02);
     /// Quits, which saves, and boots again on the same data folder.
     void Reboot();
+    /// Quits and lets go of the host and its folders.
+    void Shutdown() { _app.reset(); }
 
     TestApp& app() { return *_app; }
     Playtest::Driver& driver() { return *_driver; }

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "common/localization/localization_service.h"
+#include "engine/navigation/navigation.h"
+#include "game_core/map/map_config.h"
+#include "game_support/game_test.h"
+#include "gameplay/enemies/enemy.h"
+#include "gameplay/stages/levels_config.h"
+#include "gameplay/stages/stages_config.h"
+
+namespace Corvane::Testing {
+namespace {
+
+using testing::IsEmpty;
+
+class ContentTest : public GameTest {
+protected:
+    void SetUp() override { Boot(); }
+    void TearDown() override { EXPECT_THAT(app().log().Take(LogLevel::Warning), IsEmpty()); }
+
+    static const std::vector<LevelConfig>& levels() { return Resolve<StagesConfig>().levelsConfig->levels; }
+
+    /// The fewest and the most enemies that the wave's budget can buy.
+    static std::pair<int, int> SizeRange(const LevelWaveConfig& wave) {
+        float budget = wave.maxEnemiesPerWaveMultiplier * Resolve<StagesConfig>().GetMaxEnemiesPerWavePower();
+        int guaranteed = 0;
+        float cheapest = INFINITY;
+        for (const LevelEnemyConfig& entry : wave.enemies) {
+            guaranteed += entry.guarantedCount;
+            budget -= static_cast<float>(entry.guarantedCount * entry.enemy->GetScore());
+            if (entry.chance > 0) cheapest = std::min(cheapest, static_cast<float>(entry.enemy->GetScore()));
+        }
+        const int bought = std::max(TruncateToInt(budget / cheapest), 0);
+        return {guaranteed + std::min(bought, 1), guaranteed + bought};
+    }
+
+    static bool CanWalk(const Vector3& from, const Vector3& to) {
+        std::vector<Vector3> corners;
+        Navigation::FindPath(from, to, corners);
+        return !corners.empty() && glm::length(Flattened(corners.back() - to)) < 0.2f;
+    }
+};
+
+TEST_F(ContentTest, NoAssetIsUnused) { EXPECT_THAT(AssetLibrary::UnusedAssets(), IsEmpty()); }
+
+TEST_F(ContentTest, EveryStageHasSeveralRoomsAndNoWaveCanComeOutEmpty) {
+    for (const LevelConfig& level : levels()) {
+        SCOPED_TRACE(fmt::format("stage {}", &level - levels().data() + 1));
+        EXPECT_GE(level.roomCount(), 2);
+        for (const LevelRoomConfig& room : level.rooms) {
+            for (const LevelWaveConfig& wave : room.waves) EXPECT_GT(SizeRange(wave).first, 0);
+        }
+    }
+}
+
+// The game itself logs a missing or doubled marker.
+TEST_F(ContentTest, EveryRoomCanBeWalkedAndHoldsItsLargestWave) {
+    const std::size_t sceneCount = Resolve<MapConfig>().maps.size();
+    const std::vector<LevelConfig> stages = levels();
+    // The stage has to be long enough to reach every scene.
+    Resolve<StagesConfig>().levelsConfig->levels.front().rooms.resize(sceneCount, stages.front().rooms.front());
+    stage().ReplaceRoomsToComplete(static_cast<int>(sceneCount));
+
+    for (std::size_t scene = 0; scene < sceneCount; ++scene) {
+        stage().ReplaceRoomsCompleted(static_cast<int>(scene));
+        Tick(10);
+        SCOPED_TRACE(game().loadedMapName().value);
+        const Vector3 start = game().playerSpawnPoint().value;
+        const std::vector<Vector3>& enemyPoints = game().enemySpawnPoints().value;
+        EXPECT_TRUE(CanWalk(start, game().mapExitEntity()->position().value));
+        for (const Vector3& point : enemyPoints) EXPECT_TRUE(CanWalk(start, point)) << point.x << ", " << point.z;
+
+        for (const LevelConfig& level : stages) {
+            for (std::size_t room = scene; room < level.rooms.size(); room += sceneCount) {
+                for (const LevelWaveConfig& wave : level.rooms[room].waves) {
+                    EXPECT_LE(SizeRange(wave).second, std::ssize(enemyPoints));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryTextExistsInEachShippedLanguage) {
+    for (const LocalizationElement& text : AssetLibrary::Get<LocalizationStorage>("Texts").localizations) {
+        for (const Language language : {Language::en_US, Language::DE, Language::PL}) {
+            EXPECT_NE(text.texts[static_cast<int>(language)], "") << text.code << " in " << NameOf(language);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Corvane::Testing
