@@ -39,14 +39,14 @@ void Fighter::Step(GameContext& game) {
     if (Time::realTime() < _nextDecision || game.playerEntity()->isIsDashing()) return;
     _nextDecision = Time::realTime() + decisionInterval - 1e-6;
 
-    const Move move = _tactics.Decide(game, _heading);
-    _heading = move.direction;
+    const Course course = _tactics.Decide(game, _heading);
+    _heading = course.direction;
     if (Dash().dashType == DashSkill::DashType::Sling) {
-        Sling(move);
+        Sling(course);
     } else {
-        Steer(move);
+        Steer(course);
     }
-    if (!UseSkill(game, move)) HoldAttackButton(Tactics::DistanceToNearestEnemy(game).has_value());
+    if (!UseSkill(game, course)) HoldAttackButton(Tactics::DistanceToNearestEnemy(game).has_value());
 }
 
 void Fighter::LetGo() {
@@ -54,7 +54,7 @@ void Fighter::LetGo() {
     if (const auto center = std::exchange(_stickCenter, std::nullopt)) _driver.Send(Cancel, *center, steeringFinger);
 }
 
-void Fighter::Steer(const Move& move) {
+void Fighter::Steer(const Course& course) {
     const Vector2 screen = _driver.host().screenSize();
     const GameContext& game = Driver::contexts()->game;
     // The thumb may have landed while the controls were not up yet.
@@ -63,21 +63,21 @@ void Fighter::Steer(const Move& move) {
         _stickCenter = screen * Vector2(0.3f, 0.25f);
         _driver.Send(Down, *_stickCenter, steeringFinger);
     }
-    _driver.Send(TouchEvent::Phase::Move, *_stickCenter + OnScreen(move.direction) * (0.13f * screen.x), steeringFinger);
+    _driver.Send(Move, *_stickCenter + OnScreen(course.direction) * (0.13f * screen.x), steeringFinger);
 }
 
-void Fighter::Sling(const Move& move) {
-    if (move.distance == 0) return;
+void Fighter::Sling(const Course& course) {
+    if (course.distance == 0) return;
     const auto& sling = Scenes::container().Resolve<InputConfig>().sling;
-    const float strength = std::clamp(move.distance / Dash().distance, 1.1f * std::sqrt(sling.minSqrInputSize), 1.0f);
+    const float strength = std::clamp(course.distance / Dash().distance, 1.1f * std::sqrt(sling.minSqrInputSize), 1.0f);
     const Vector2 start = Camera::main()->WorldToScreen(Driver::contexts()->game.playerEntity()->position().value);
-    const Vector2 end = start - OnScreen(move.direction) * (strength * sling.maxDrawDistance * _driver.host().screenSize().y);
+    const Vector2 end = start - OnScreen(course.direction) * (strength * sling.maxDrawDistance * _driver.host().screenSize().y);
     _driver.Send(Down, start, steeringFinger);
-    _driver.Send(TouchEvent::Phase::Move, end, steeringFinger);
+    _driver.Send(Move, end, steeringFinger);
     _driver.Send(Up, end, steeringFinger);
 }
 
-bool Fighter::UseSkill(GameContext& game, const Move& move) {
+bool Fighter::UseSkill(GameContext& game, const Course& course) {
     const auto press = [&](const std::string& button) {
         const std::optional<Vector2> point = IsSkillReady(game, button) ? TouchPointOf(button) : std::nullopt;
         if (!point) return false;
@@ -85,7 +85,7 @@ bool Fighter::UseSkill(GameContext& game, const Move& move) {
         _driver.SendTap(*point, buttonFinger);
         return true;
     };
-    if (move.isDesperate && move.distance > Dash().distance * 0.8f && Time::realTime() > _nextDash && press("DashButton")) {
+    if (course.isDesperate && course.distance > Dash().distance * 0.8f && Time::realTime() > _nextDash && press("DashButton")) {
         _nextDash = Time::realTime() + dashInterval;
         return true;
     }

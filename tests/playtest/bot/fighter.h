@@ -16,9 +16,9 @@ public:
     void LetGo();
 
 private:
-    void Steer(const Move& move);
-    void Sling(const Move& move);
-    bool UseSkill(GameContext& game, const Move& move);
+    void Steer(const Course& course);
+    void Sling(const Course& course);
+    bool UseSkill(GameContext& game, const Course& course);
     void HoldAttackButton(bool isHeld);
 
     Driver& _driver;

@@ -63,7 +63,7 @@ std::optional<float> Tactics::DistanceToNearestEnemy(GameContext& game) {
     return enemy ? std::optional(glm::distance(PlaceOf(*enemy), here)) : std::nullopt;
 }
 
-Move Tactics::Decide(GameContext& game, const Vector3& heading) {
+Course Tactics::Decide(GameContext& game, const Vector3& heading) {
     const GameEntity& player = *game.playerEntity();
     const Vector3 here = PlaceOf(player);
     const float speed = player.hasMaxSpeed() ? std::max(player.maxSpeed().value, 0.1f) : 1;
@@ -71,7 +71,7 @@ Move Tactics::Decide(GameContext& game, const Vector3& heading) {
     const Vector3 way = goal ? NextCorner(here, *goal) - here : Vector3();
     LookForThreats(game);
 
-    Move best{Normalized(way), glm::length(way)};
+    Course best{Normalized(way), glm::length(way)};
     float bestDanger = DangerOf(here, best.direction * speed, best.distance / speed);
     float bestCost = bestDanger - (goal ? 1.0f : 0.3f);
     for (int i = 0; i <= directionCount && bestDanger > 0; ++i) {

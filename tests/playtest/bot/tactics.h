@@ -9,7 +9,7 @@
 namespace Corvane::Playtest {
 
 /// Where the robot should go next.
-struct Move {
+struct Course {
     /// A unit vector on the ground, or zero to stand.
     Vector3 direction;
     /// How far it is to the next corner of the way.
@@ -21,12 +21,12 @@ struct Move {
 /// The bot's sense of a fight. It notices a shot only after a human's reaction time, and looks under a second ahead.
 class Tactics {
 public:
-    Move Decide(GameContext& game, const Vector3& heading);
+    Course Decide(GameContext& game, const Vector3& heading);
 
     static std::optional<float> DistanceToNearestEnemy(GameContext& game);
 
 private:
-    /// A circle that hurts, on the move or not.
+    /// A circle that hurts, on the course or not.
     struct Threat {
         Vector3 position;
         Vector3 velocity;
