@@ -127,7 +127,8 @@ TEST_F(DeveloperToolsTest, AfterAResetTheNextStartIsAFirstRunInTheSameCohort) {
 TEST_F(DeveloperToolsTest, RestartsKeepProgressStartUnpausedAndLeaveNothingBehind) {
     const auto census = [&] {
         Tick(100);
-        return std::tuple(Scenes::FindAll<Behaviour>(Inactive::Include).size(), Scenes::CountActiveObjects(), game().count());
+        return std::tuple(Scenes::FindAll<Behaviour>(Inactive::Include).size(), Scenes::CountActiveObjects(),
+                          game().count());
     };
     const auto firstBoot = census();
     const int coins = player().coins().value;

@@ -49,7 +49,9 @@ TEST_F(PlaythroughTest, StandingStillLosesAndRetryStartsAfresh) {
     Tick(20);
     EXPECT_EQ(stage().level().value, 1);
     EXPECT_EQ(player().health().value, player().maxHealth().value);
-    EXPECT_EQ(game().GetGroup(GameMatcher::AnyOf(GameMatcher::Enemy, GameMatcher::Projectile, GameMatcher::Pickup)).count(), 0);
+    EXPECT_EQ(
+        game().GetGroup(GameMatcher::AnyOf(GameMatcher::Enemy, GameMatcher::Projectile, GameMatcher::Pickup)).count(),
+        0);
     Bot(driver()).Win(1);
 }
 

@@ -46,7 +46,8 @@ private:
         if (isNewRoom) _room = Scenes::Find<RoomGrid>();
         // The player is placed in the tick after the room is read.
         if (isNewRoom || !_room) return;
-        for (const GameEntity* robot : game().GetGroup(GameMatcher::AllOf(GameMatcher::Health, GameMatcher::Position))) {
+        for (const GameEntity* robot :
+             game().GetGroup(GameMatcher::AllOf(GameMatcher::Health, GameMatcher::Position))) {
             const Vector3 at = robot->position().value;
             EXPECT_TRUE(std::isfinite(at.y) && _room->bounds().Contains({at.x, at.z}))
                 << robot->ToString() << " at " << at.x << ", " << at.y << ", " << at.z;
@@ -79,7 +80,8 @@ TEST_P(MonkeySoakTest, NothingBreaksAndTheStageCanStillBeWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, MonkeySoakTest,
-                         testing::Combine(testing::Values("DefaultConfiguration", "Sling", "AttackButton", "SlowMotion"),
+                         testing::Combine(testing::Values("DefaultConfiguration", "Sling", "AttackButton",
+                                                          "SlowMotion"),
                                           testing::Range(1, ShortOrLong(2, 11))));
 
 long ResidentPages() {

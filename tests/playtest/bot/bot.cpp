@@ -4,6 +4,7 @@
 
 #include "common/gui/modal_window.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/controls.h"
 #include "game_core/state/game_state.h"
@@ -39,11 +40,15 @@ void Bot::Play(int frames) {
 void Bot::Win(int stages, double patienceMinutes) {
     for (int won = 0; won < stages; ++won) {
         const int level = StageLevel();
-        if (!PlayUntil([level] { return StageLevel() > level; }, patienceMinutes * 60)) {
+        const auto isNextStageReady = [level] {
+            return StageLevel() > level &&
+                   Driver::contexts()->game.stageInfoEntity()->stageState().value == StageState::GoingOn;
+        };
+        if (!PlayUntil(isNextStageReady, patienceMinutes * 60)) {
             throw PlaytestError(fmt::format("stage {} was not won in {} minutes", level, patienceMinutes));
         }
     }
-    _driver.AwaitRoom();
+    _driver.RunFrames(2);
 }
 
 bool Bot::PlayUntil(const std::function<bool()>& isDone, double seconds) {
@@ -66,7 +71,8 @@ void Bot::Step() {
         _nextLook = Time::realTime() + lookInterval;
         _isFighting = !WorkScreens(game);
     }
-    if (_isFighting && IsStageGoingOn(game) && game.hasLoadedMapName()) _fighter.Step(game);
+    // The main camera is off while a chest is shown.
+    if (_isFighting && IsStageGoingOn(game) && game.hasLoadedMapName() && Camera::main()) _fighter.Step(game);
 }
 
 bool Bot::WorkScreens(GameContext& game) {

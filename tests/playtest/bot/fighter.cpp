@@ -71,7 +71,8 @@ void Fighter::Sling(const Course& course) {
     const auto& sling = Scenes::container().Resolve<InputConfig>().sling;
     const float strength = std::clamp(course.distance / Dash().distance, 1.1f * std::sqrt(sling.minSqrInputSize), 1.0f);
     const Vector2 start = Camera::main()->WorldToScreen(Driver::contexts()->game.playerEntity()->position().value);
-    const Vector2 end = start - OnScreen(course.direction) * (strength * sling.maxDrawDistance * _driver.host().screenSize().y);
+    const Vector2 end =
+        start - OnScreen(course.direction) * (strength * sling.maxDrawDistance * _driver.host().screenSize().y);
     _driver.Send(Down, start, steeringFinger);
     _driver.Send(Move, end, steeringFinger);
     _driver.Send(Up, end, steeringFinger);
@@ -85,7 +86,8 @@ bool Fighter::UseSkill(GameContext& game, const Course& course) {
         _driver.SendTap(*point, buttonFinger);
         return true;
     };
-    if (course.isDesperate && course.distance > Dash().distance * 0.8f && Time::realTime() > _nextDash && press("DashButton")) {
+    if (course.isDesperate && course.distance > Dash().distance * 0.8f && Time::realTime() > _nextDash &&
+        press("DashButton")) {
         _nextDash = Time::realTime() + dashInterval;
         return true;
     }

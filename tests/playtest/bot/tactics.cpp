@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/ai/ai_service.h"
 #include "gameplay/stages/stage_info.h"
+#include "gameplay/weapons/attacker.h"
 #include "gameplay/weapons/contact_weapons.h"
 #include "gameplay/weapons/ranged_weapons.h"
 
@@ -98,10 +99,14 @@ std::optional<Vector3> Tactics::ChooseGoal(GameContext& game) {
     if (enemy) {
         const auto& sight = Scenes::container().Resolve<AIService>();
         const float reach = 0.85f * std::min(WeaponOf(player)->range, player.aggroDistance().value);
-        const auto canHit = [&](const GameEntity& other) {
-            return glm::distance(PlaceOf(other), here) < reach && !sight.IsViewObstructed(here, PlaceOf(other));
-        };
-        if (!Nearest(LivingEnemies(game), here, canHit)) return PlaceOf(*enemy);
+        const GameEntity* target = TargetDefenderOf(game, player);
+        const Vector3 aim = PlaceOf(target ? *target : *enemy);
+        // A shot is wider than a line of sight, and the gun is not in the robot's middle.
+        const Vector3 aside = Yaw(90) * Normalized(aim - here) * 0.45f;
+        if (!target || glm::distance(aim, here) > reach || sight.IsViewObstructed(here + aside, aim + aside) ||
+            sight.IsViewObstructed(here - aside, aim - aside)) {
+            return aim;
+        }
     }
     if (AreWavesDone(game)) {
         GameGroup& chests = game.GetGroup(GameMatcher::AllOf(GameMatcher::Chest, GameMatcher::Position));
@@ -110,10 +115,10 @@ std::optional<Vector3> Tactics::ChooseGoal(GameContext& game) {
 
     // In a fight, only what lies close by is worth the way.
     const auto isWorthIt = [&](const GameEntity& orb) { return !enemy || glm::distance(PlaceOf(orb), here) < 4; };
-    GameGroup& orbs = game.GetGroup(GameMatcher::AllOf(GameMatcher::Pickup, GameMatcher::PullingToPlayerPositionDistance));
+    GameGroup& orbs =
+        game.GetGroup(GameMatcher::AllOf(GameMatcher::Pickup, GameMatcher::PullingToPlayerPositionDistance));
     if (const GameEntity* orb = Nearest(orbs, here, isWorthIt)) return PlaceOf(*orb);
 
-    if (enemy || !game.mapExitEntity()) return std::nullopt;
     if (!AreWavesDone(game)) return std::nullopt;
     return PlaceOf(*game.mapExitEntity()) + Axis::forward * 0.4f;
 }
@@ -134,9 +139,11 @@ void Tactics::LookForThreats(GameContext& game) {
     for (const GameEntity* shot : game.GetGroup(GameMatcher::AllOf(GameMatcher::Projectile, GameMatcher::Team))) {
         if (!isHostile(*shot) || shot->hasArtilleryAttackIndicator() || shot->speed().value == 0) continue;
         if (shot->hasCreationTime() && Time::time() - shot->creationTime().value < reactionTime) continue;
-        _threats.push_back({PlaceOf(*shot), Flattened(shot->movementDirection().value) * shot->speed().value, berth, 4});
+        _threats.push_back(
+            {PlaceOf(*shot), Flattened(shot->movementDirection().value) * shot->speed().value, berth, 4});
     }
-    for (const GameEntity* owner : game.GetGroup(GameMatcher::AllOf(GameMatcher::ArtilleryAttackIndicator, GameMatcher::Team))) {
+    for (const GameEntity* owner :
+         game.GetGroup(GameMatcher::AllOf(GameMatcher::ArtilleryAttackIndicator, GameMatcher::Team))) {
         const GameEntity* zone = owner->artilleryAttackIndicator().value.get();
         if (zone && isHostile(*owner)) _threats.push_back({PlaceOf(*zone), {}, zone->range().value + berth, 1});
     }

@@ -26,7 +26,7 @@ public:
     static std::optional<float> DistanceToNearestEnemy(GameContext& game);
 
 private:
-    /// A circle that hurts, on the course or not.
+    /// A circle that hurts, on the move or not.
     struct Threat {
         Vector3 position;
         Vector3 velocity;
