@@ -55,6 +55,26 @@ TEST_F(StageFlowTest, WavesAndRoomsFollowEachOtherAndTheWinIsKept) {
     EXPECT_FALSE(stage().isIsFirstTimePlayed());
 }
 
+TEST_F(StageFlowTest, AnalyticsHearOfEachStartRoomDefeatAndWinOnce) {
+    BootStage({{WaveOf(1)}, {WaveOf(1)}});
+    EnterGameplay();
+    ClearRoom();
+    LeaveRoom();
+    Die();
+    Tap("RetryButton");
+    Tap("PlayButton");
+    WinStage();
+
+    std::vector<std::string> events;
+    for (const std::string& line : app().log().Take(LogLevel::Info)) {
+        if (const auto at = line.find("DummyEvent:Game"); at != std::string::npos)
+            events.push_back(line.substr(at + 11));
+    }
+    EXPECT_THAT(events,
+                ElementsAre("GameStarted:1", "GameStarted:1:1:True", "GameStarted:1:2:True", "GameFinished:1:False:0.5",
+                            "GameStarted:1", "GameStarted:1:2:False", "GameFinished:1:True:1", "GameStarted:2"));
+}
+
 TEST_F(StageFlowTest, AWaveIsNotFinishedWhileAnIndicatorStands) {
     BootStage({{WaveOf(3)}});
     EnterGameplay();
