@@ -56,9 +56,10 @@ void SlingInputDetector::OnRelease(const PointerEvent& event) {
 
 bool SlingInputDetector::IsOverArena(Vector2 screenPoint) const {
     constexpr float reach = 999;
-    const Camera& camera = *Camera::main();
-    const Vector3 nearPoint = camera.ScreenToWorld({screenPoint, camera.nearPlane});
-    const Vector3 farPoint = camera.ScreenToWorld({screenPoint, camera.farPlane});
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    const Vector3 nearPoint = camera->ScreenToWorld({screenPoint, camera->nearPlane});
+    const Vector3 farPoint = camera->ScreenToWorld({screenPoint, camera->farPlane});
     return Physics::CastRay(nearPoint, farPoint - nearPoint, reach, layerMask).has_value();
 }
 
