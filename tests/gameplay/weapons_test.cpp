@@ -155,6 +155,17 @@ TEST_F(WeaponsTest, AWallStopsShotsBeamsAndSight) {
     EXPECT_THAT(hits(), testing::IsEmpty());
 }
 
+TEST_F(WeaponsTest, AStrikeZoneGoesWhenItsTargetEscapesBehindCover) {
+    StartFight({{"TestWeapon.json", R"({"base": "EnemyMortar", "range": 10})"}});
+    const EntityRef enemy = Spawn({-3, 0, 0});
+    ASSERT_TRUE(app().RunUntil([&] { return enemy->hasArtilleryAttackIndicator(); }));
+    const EntityRef zone = enemy->artilleryAttackIndicator().value;
+    Teleport(player(), {-9, 0, 0});
+    app().RunFor(0.6);
+    EXPECT_FALSE(enemy->hasLastAttackTime());
+    EXPECT_FALSE(zone);
+}
+
 TEST_F(WeaponsTest, AFanSpreadsEvenlyAndAFanOfOneFliesStraight) {
     for (const std::vector<float>& headings : {std::vector<float>{-20, -10, 0, 10, 20}, {0}, {}}) {
         StartFight({{"PlayerWeapon.json", WeaponOf("Shotgun", fmt::format(R"("projectile": "TestShot", "angle": 40,

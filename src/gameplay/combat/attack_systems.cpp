@@ -23,6 +23,11 @@ Vector3 AttackPointOf(const GameEntity& attacker) {
     return position + Yaw(attacker.rotation().value) * Axis::forward * glm::distance(position, aim);
 }
 
+void WithdrawZone(GameEntity& attacker) {
+    if (GameEntity* zone = attacker.artilleryAttackIndicator().value.get()) zone->setDestroy(true);
+    attacker.RemoveArtilleryAttackIndicator();
+}
+
 bool MayChangeWeapon(const GameEntity& enemy) {
     const AIState state = enemy.aIState().value;
     return !enemy.hasCurrentAimingTime() &&
@@ -89,24 +94,28 @@ void StopEnemyOnAttackSystem::Execute(std::span<GameEntity* const> enemies) {
     }
 }
 
-// A robot that is killed in the middle of a volley does not finish it.
 bool AttackSystem::Filter(GameEntity* entity) const {
-    return !entity->hasCurrentAimingTime() && entity->hasTargetDefenderEntityId() && entity->hasEquippedWeapon() &&
-           !entity->isKilled();
+    return !entity->hasCurrentAimingTime() && entity->hasEquippedWeapon();
 }
 
 void AttackSystem::Execute(std::span<GameEntity* const> attackers) {
     for (GameEntity* attacker : attackers) {
-        GameEntity* weapon = &*attacker->equippedWeapon().value;
-        if (weapon->hasAmmo()) {
-            if (weapon->ammo().value <= 0) continue;
-            weapon->ReplaceAmmo(weapon->ammo().value - 1);
-            if (weapon->ammo().value > 0) attacker->AddCurrentAimingTime(AttackIntervalOf(*attacker));
-        }
-        weapon->weapon().value->Attack(_contexts, attacker, AttackPointOf(*attacker), weapon,
-                                       TargetDefenderOf(_contexts.game, *attacker));
-        attacker->ReplaceLastAttackTime(Time::time());
+        if (attacker->hasTargetDefenderEntityId() && !attacker->isKilled()) Attack(*attacker);
+        // A zone that no shell has taken over would warn of a strike that never comes.
+        if (attacker->hasArtilleryAttackIndicator()) WithdrawZone(*attacker);
     }
+}
+
+void AttackSystem::Attack(GameEntity& attacker) {
+    GameEntity& weapon = *attacker.equippedWeapon().value;
+    if (weapon.hasAmmo()) {
+        if (weapon.ammo().value <= 0) return;
+        weapon.ReplaceAmmo(weapon.ammo().value - 1);
+        if (weapon.ammo().value > 0) attacker.AddCurrentAimingTime(AttackIntervalOf(attacker));
+    }
+    weapon.weapon().value->Attack(_contexts, &attacker, AttackPointOf(attacker), &weapon,
+                                  TargetDefenderOf(_contexts.game, attacker));
+    attacker.ReplaceLastAttackTime(Time::time());
 }
 
 void ChangeEnemyWeaponSystem::Execute(std::span<GameEntity* const> enemies) {

@@ -59,7 +59,7 @@ private:
     void Execute(std::span<GameEntity* const> enemies) override;
 };
 
-/// Attacks when an aim ends, and aims again at once while the magazine lasts.
+/// Has a living attacker with a target attack when its aim ends, and aim again at once while the magazine lasts.
 class AttackSystem final : public GameReactiveSystem {
 public:
     explicit AttackSystem(Contexts& contexts)
@@ -68,6 +68,7 @@ public:
 private:
     bool Filter(GameEntity* entity) const override;
     void Execute(std::span<GameEntity* const> attackers) override;
+    void Attack(GameEntity& attacker);
 };
 
 /// Has an enemy with several weapons pick one at random after a shot, or when its state has changed.
