@@ -1,11 +1,13 @@
 #include "common/behaviours/pause_manager.h"
+#include "common/localization/localization_service.h"
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/controls.h"
 #include "gameplay/chests/chest.h"
 #include "gameplay/items/equipment_item.h"
 #include "gameplay/items/equipment_item_info.h"
 #include "gameplay/stages/stage_info.h"
-#include "ui/equipment/equipment_panel.h"
+#include "playtest/bot/bot.h"
 #include "ui/screen_test.h"
 
 namespace Corvane::Testing {
@@ -48,15 +50,10 @@ protected:
         LiftThumb();
     }
 
-    /// Plays a short stage up to the moment at which its chest stands in the last room.
+    /// Has the bot play a short stage up to the moment at which its chest stands in the last room.
     void ClearStage() {
         BootStage({{WaveOf(2)}, {WaveOf(1)}}, {{"+SupplyChest.json", R"({"items": ["Blaster"]})"}});
-        Settle();
-        Tap("PlayButton");
-        ClearRoom();
-        WalkOut();
-        ClearRoom();
-        Await([] { return chest() != nullptr; });
+        ASSERT_TRUE(Playtest::Bot(driver()).PlayUntil([] { return chest() != nullptr; }, 120));
     }
 
     void ReachTheChest() {
