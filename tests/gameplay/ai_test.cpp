@@ -1,5 +1,6 @@
 #include "game_core/state/game_state.h"
 #include "game_support/fight_test.h"
+#include "gameplay/enemies/enemy.h"
 #include "gameplay/weapons/attacker.h"
 
 namespace Corvane::Testing {
@@ -73,6 +74,17 @@ TEST_F(AITest, AnEnemyKeepsToItsPathBehindABlockAndResumesWhenItSeesItsTarget) {
     Tick(3);
     EXPECT_FALSE(enemy->hasTargetDefenderEntityId());
     EXPECT_TRUE(app().RunUntil([&] { return LossOf(player()) > 0; }));
+}
+
+TEST_F(AITest, TheLastEnemyComesLookingForAPlayerWhoHides) {
+    StartWithGun();
+    const EntityRef enemy = Spawn({-2, 0, 0});
+    app().RunFor(0.2);
+    ASSERT_EQ(enemy->speed().value, 0);
+
+    Teleport(player(), {-8, 0, 0});
+    Resolve<EnemiesConfig>().forceAggroWhenNoEnemyHasTarget = true;
+    EXPECT_TRUE(app().RunUntil([&] { return enemy->hasLastAttackTime(); }, 20));
 }
 
 TEST_F(AITest, ASweepTurnsAtItsSpeedAndThenTheEnemyGoesOn) {

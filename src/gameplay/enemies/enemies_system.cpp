@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game_core/loop/group_system.h"
+#include "game_core/movement/speed_systems.h"
 #include "game_core/state/game_state.h"
 #include "gameplay/enemies/carrier_systems.h"
 #include "gameplay/enemies/enemy.h"
@@ -118,12 +119,23 @@ public:
         if (!_enemiesConfig->forceAggroWhenNoEnemyHasTarget || !IsCheckDue()) return;
         game.ReplaceLastEnemiesTargetCheckTime(Time::time());
         for (const GameEntity* enemy : _group) {
-            if (enemy->hasDestination()) return;
+            if (IsOnItsWay(*enemy)) return;
         }
-        for (GameEntity* enemy : _group) enemy->ReplaceDestination(game.playerEntity()->position().value);
+        for (GameEntity* enemy : _group) {
+            enemy->ReplaceDestination(game.playerEntity()->position().value);
+            if (enemy->hasBaseSpeed()) enemy->ReplaceSpeed(WalkingSpeedOf(*enemy));
+        }
     }
 
 private:
+    // Nothing ever removes a Destination, so that of an enemy which stands about without a target does not count.
+    static bool IsOnItsWay(const GameEntity& enemy) {
+        if (!enemy.hasDestination()) return false;
+        const bool hasPathRunOut = enemy.hasPath() && enemy.path().path.empty();
+        const bool hasStopped = hasPathRunOut || (enemy.hasSpeed() && enemy.speed().value == 0);
+        return !hasStopped || enemy.hasTargetDefenderEntityId() || enemy.hasLaserAttack();
+    }
+
     bool IsCheckDue() const {
         const GameContext& game = _contexts.game;
         return !game.hasLastEnemiesTargetCheckTime() ||
