@@ -15,6 +15,8 @@ namespace {
 
 constexpr float reactionTime = 0.3f;
 constexpr float lookAhead = 0.8f;
+/// After this many seconds without hurting anyone it goes straight for the enemy.
+constexpr float patience = 8;
 constexpr int directionCount = 16;
 /// The robot's own radius and some room to spare.
 constexpr float berth = 1.1f;
@@ -68,9 +70,11 @@ Course Tactics::Decide(GameContext& game, const Vector3& heading) {
     const GameEntity& player = *game.playerEntity();
     const Vector3 here = PlaceOf(player);
     const float speed = player.hasMaxSpeed() ? std::max(player.maxSpeed().value, 0.1f) : 1;
-    const std::optional<Vector3> goal = ChooseGoal(game);
+    const bool isImpatient = IsStalemate(game);
+    const std::optional<Vector3> goal = ChooseGoal(game, isImpatient);
     const Vector3 way = goal ? NextCorner(here, *goal) - here : Vector3();
-    LookForThreats(game);
+    _threats.clear();
+    if (!isImpatient) LookForThreats(game);
 
     Course best{Normalized(way), glm::length(way)};
     float bestDanger = DangerOf(here, best.direction * speed, best.distance / speed);
@@ -92,7 +96,14 @@ Course Tactics::Decide(GameContext& game, const Vector3& heading) {
     return best;
 }
 
-std::optional<Vector3> Tactics::ChooseGoal(GameContext& game) {
+bool Tactics::IsStalemate(GameContext& game) {
+    float health = 0;
+    for (const GameEntity* enemy : LivingEnemies(game)) health += enemy->hasHealth() ? enemy->health().value : 0;
+    if (health != std::exchange(_enemyHealth, health) || health == 0) _lastProgressTime = Time::time();
+    return Time::time() > _lastProgressTime + patience;
+}
+
+std::optional<Vector3> Tactics::ChooseGoal(GameContext& game, bool isImpatient) {
     const GameEntity& player = *game.playerEntity();
     const Vector3 here = PlaceOf(player);
     const GameEntity* enemy = Nearest(LivingEnemies(game), here);
@@ -103,7 +114,7 @@ std::optional<Vector3> Tactics::ChooseGoal(GameContext& game) {
         const Vector3 aim = PlaceOf(target ? *target : *enemy);
         // A shot is wider than a line of sight, and the gun is not in the robot's middle.
         const Vector3 aside = Yaw(90) * Normalized(aim - here) * 0.45f;
-        if (!target || glm::distance(aim, here) > reach || sight.IsViewObstructed(here + aside, aim + aside) ||
+        if (isImpatient || !target || glm::distance(aim, here) > reach || sight.IsViewObstructed(here + aside, aim + aside) ||
             sight.IsViewObstructed(here - aside, aim - aside)) {
             return aim;
         }
@@ -134,7 +145,6 @@ Vector3 Tactics::NextCorner(const Vector3& from, const Vector3& goal) {
 void Tactics::LookForThreats(GameContext& game) {
     const GameEntity& player = *game.playerEntity();
     const auto isHostile = [&](const GameEntity& entity) { return entity.team().value != player.team().value; };
-    _threats.clear();
 
     for (const GameEntity* shot : game.GetGroup(GameMatcher::AllOf(GameMatcher::Projectile, GameMatcher::Team))) {
         if (!isHostile(*shot) || shot->hasArtilleryAttackIndicator() || shot->speed().value == 0) continue;

@@ -36,12 +36,15 @@ private:
 
     void LookForThreats(GameContext& game);
     void AddThreatsOf(const GameEntity& enemy, const GameEntity& player);
-    static std::optional<Vector3> ChooseGoal(GameContext& game);
+    bool IsStalemate(GameContext& game);
+    static std::optional<Vector3> ChooseGoal(GameContext& game, bool isImpatient);
     Vector3 NextCorner(const Vector3& from, const Vector3& goal);
     float DangerOf(const Vector3& from, const Vector3& velocity, float walkingTime) const;
 
     std::vector<Threat> _threats;
     std::vector<Vector3> _corners;
+    float _enemyHealth = 0;
+    float _lastProgressTime = 0;
 };
 
 }  // namespace Corvane::Playtest
