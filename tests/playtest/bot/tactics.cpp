@@ -114,8 +114,8 @@ std::optional<Vector3> Tactics::ChooseGoal(GameContext& game, bool isImpatient) 
         const Vector3 aim = PlaceOf(target ? *target : *enemy);
         // A shot is wider than a line of sight, and the gun is not in the robot's middle.
         const Vector3 aside = Yaw(90) * Normalized(aim - here) * 0.45f;
-        if (isImpatient || !target || glm::distance(aim, here) > reach || sight.IsViewObstructed(here + aside, aim + aside) ||
-            sight.IsViewObstructed(here - aside, aim - aside)) {
+        if (isImpatient || !target || glm::distance(aim, here) > reach ||
+            sight.IsViewObstructed(here + aside, aim + aside) || sight.IsViewObstructed(here - aside, aim - aside)) {
             return aim;
         }
     }
