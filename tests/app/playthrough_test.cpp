@@ -1,6 +1,6 @@
 #include "common/behaviours/pause_manager.h"
 #include "common/storage/encrypted_file_storage.h"
-#include "game_core/state/game_state.h"
+#include "engine/widgets/controls.h"
 #include "game_support/game_test.h"
 #include "gameplay/chests/chest.h"
 #include "gameplay/enemies/enemy.h"
@@ -53,6 +53,14 @@ TEST_F(PlaythroughTest, StandingStillLosesAndRetryStartsAfresh) {
         game().GetGroup(GameMatcher::AnyOf(GameMatcher::Enemy, GameMatcher::Projectile, GameMatcher::Pickup)).count(),
         0);
     Bot(driver()).Win(1);
+}
+
+TEST_F(PlaythroughTest, PlayTappedInTheVeryFrameOfAWinDoesNotLockTheGame) {
+    Boot();
+    Bot bot(driver());
+    ASSERT_TRUE(bot.PlayUntil([] { return stage().level().value == 2; }, 600));
+    Scenes::FindByName("PlayButton")->Get<Button>().Submit();
+    bot.Win(1);
 }
 
 TEST_F(PlaythroughTest, EveryWeaponCanWinTheFirstStage) {

@@ -90,20 +90,29 @@ long ResidentPages() {
     return resident;
 }
 
+/// Without the list of items and the markers of the coming stage's rooms, which both grow.
+int RunningBehaviours() {
+    const auto countIn = [](const char* name) {
+        return Scenes::FindByName(name)->FindAllInChildren<Behaviour>(Inactive::Skip).size();
+    };
+    return static_cast<int>(Scenes::FindAll<Behaviour>().size() - countIn("Rows") - countIn("Markers"));
+}
+
 TEST_F(SoakTest, StageAfterStageLeavesNothingBehind) {
     Boot();
     Playtest::Bot bot(driver());
     const auto entitiesButItems = [] { return game().count() - static_cast<int>(player().equipment().items.size()); };
-    int entities = 0, objects = 0;
+    int entities = 0, behaviours = 0;
     long pages = 0;
     for (int level = 1; level <= ShortOrLong(4, 30); ++level) {
         driver().RunCommand(fmt::format("AddCoins {}", 40 * level * level));
         ASSERT_NO_FATAL_FAILURE(WinStage(bot));
         Tick(300);
-        if (level == 1) std::tie(entities, objects) = std::pair(entitiesButItems(), Scenes::CountActiveObjects());
+        if (level == 1) std::tie(entities, behaviours) = std::pair(entitiesButItems(), RunningBehaviours());
         if (level == 5) pages = ResidentPages();
         EXPECT_EQ(entitiesButItems(), entities) << "after stage " << level;
-        EXPECT_NEAR(Scenes::CountActiveObjects(), objects, 10) << "after stage " << level;
+        // The equipped items differ in their stars and their moving parts.
+        EXPECT_NEAR(RunningBehaviours(), behaviours, 30) << "after stage " << level;
         // The captured log is the test's own.
         app().log().Take(LogLevel::Info);
     }

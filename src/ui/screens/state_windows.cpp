@@ -9,7 +9,11 @@ namespace Corvane {
 void GameStateButton::Fields(FieldList& fields) { fields.Require("destinationState", destinationState); }
 
 void GameStateButton::Click() {
-    if (_contexts->game.gameState().current != destinationState) ChangeGameState(_contexts->game, destinationState);
+    GameContext& game = _contexts->game;
+    // The lobby shows a tick before a won stage is cleared away. Leaving it by then would skip that for good.
+    const GameEntity* stage = game.stageInfoEntity();
+    if (stage && stage->roomsCompleted().value == stage->roomsToComplete().value) return;
+    if (game.gameState().current != destinationState) ChangeGameState(game, destinationState);
 }
 
 void GameStateButton::OnCreate() {
