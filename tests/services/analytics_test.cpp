@@ -44,6 +44,16 @@ TEST_F(AnalyticsTest, EachProviderGetsItsOwnFormOfAnEventInOrder) {
     app().log().Take(LogLevel::Info);
     const auto& analytics = Resolve<AnalyticsService>();
 
+    analytics.LogAppUserInstallEvent();
+    EXPECT_THAT(TakeCalls(), ElementsAre("GameAnalytics event=AppUserInstall", "ByteBrew event=AppUserInstall",
+                                         "Amplitude event=AppUserInstall", "AppsFlyer event=AppUserInstall"));
+    analytics.LogAppUserAttributionEvent("null", "spring");
+    EXPECT_THAT(TakeCalls(), ElementsAre("GameAnalytics event=AppUserAttribution:null_spring",
+                                         "ByteBrew event=AppUserAttribution value=null_spring",
+                                         "Amplitude event=AppUserAttribution source=null campaign=spring"));
+    analytics.LogAppSessionStartEvent();
+    EXPECT_THAT(TakeCalls(), ElementsAre("GameAnalytics event=AppSessionStart", "ByteBrew event=AppSessionStart",
+                                         "Amplitude event=AppSessionStart"));
     analytics.LogStageStartedEvent(3, true);
     EXPECT_THAT(TakeCalls(), ElementsAre("GameAnalytics status=Start progression=3",
                                          "ByteBrew type=Started environment=Default stage=3",
@@ -61,14 +71,19 @@ TEST_F(AnalyticsTest, EachProviderGetsItsOwnFormOfAnEventInOrder) {
                     "Amplitude event=GameLevelCompleted id=7 success=false completion_rate=0.5 first_time=false",
                     "AppsFlyer event=GameLevelCompleted af_level=7 success=False completion=0.5"));
     analytics.LogStageSuccededEvent(7, 0.999f, false);
-    EXPECT_THAT(TakeCalls(), IsSupersetOf({"GameAnalytics status=Complete progression=7 score=99",
-                                           "ByteBrew type=Completed environment=Default stage=7"}));
+    EXPECT_THAT(
+        TakeCalls(),
+        ElementsAre("GameAnalytics status=Complete progression=7 score=99",
+                    "ByteBrew type=Completed environment=Default stage=7",
+                    "Amplitude event=GameLevelCompleted id=7 success=true completion_rate=0.999 first_time=false",
+                    "AppsFlyer event=GameLevelCompleted af_level=7 success=True completion=0.999"));
     analytics.LogEvent("skillUsed");
     EXPECT_THAT(TakeCalls(), ElementsAre());
 
     EXPECT_THAT(
         app().log().Take(LogLevel::Info),
-        ElementsAre(EndsWith("DummyEvent:GameStarted:3"), EndsWith("DummyEvent:GameStarted:3:2:True"),
+        ElementsAre(EndsWith("DummyEvent:AppUserInstall:"), EndsWith("DummyEvent:AppUserAttribution::null_spring"),
+                    EndsWith("DummyEvent:AppSessionStart:"), EndsWith("DummyEvent:GameStarted:3"), EndsWith("DummyEvent:GameStarted:3:2:True"),
                     EndsWith("DummyEvent:GameFinished:7:False:0.5"), EndsWith("DummyEvent:GameFinished:7:True:0.999")));
 }
 
