@@ -83,8 +83,9 @@ TEST_F(AnalyticsTest, EachProviderGetsItsOwnFormOfAnEventInOrder) {
     EXPECT_THAT(
         app().log().Take(LogLevel::Info),
         ElementsAre(EndsWith("DummyEvent:AppUserInstall:"), EndsWith("DummyEvent:AppUserAttribution::null_spring"),
-                    EndsWith("DummyEvent:AppSessionStart:"), EndsWith("DummyEvent:GameStarted:3"), EndsWith("DummyEvent:GameStarted:3:2:True"),
-                    EndsWith("DummyEvent:GameFinished:7:False:0.5"), EndsWith("DummyEvent:GameFinished:7:True:0.999")));
+                    EndsWith("DummyEvent:AppSessionStart:"), EndsWith("DummyEvent:GameStarted:3"),
+                    EndsWith("DummyEvent:GameStarted:3:2:True"), EndsWith("DummyEvent:GameFinished:7:False:0.5"),
+                    EndsWith("DummyEvent:GameFinished:7:True:0.999")));
 }
 
 TEST_F(AnalyticsTest, StartsReportTheInstallOnceAndCountTheDays) {
