@@ -8,6 +8,8 @@ protected:
     void Start(ContentFiles files = {}) {
         files["+PitsConfig.json"] =
             R"({"respawnTimeAfterFalling": 0.8, "dealDamagePercentage": 0.25, "dealDamageDelay": 0.3})";
+        // A robot that never misses a critical hit still loses no more than the pit's share.
+        files["+Blaster.json"] = R"({"criticalHitChance": 1})";
         BootStage({{WaveOf(1)}, {WaveOf(1)}}, std::move(files));
         EnterGameplay();
     }
