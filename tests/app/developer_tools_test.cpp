@@ -91,6 +91,7 @@ TEST_F(DeveloperToolsTest, EachCommandHasItsEffect) {
         {"SetUseButtonToAttack false", [&] { return !isShown("AttackButton") && player().isAttackCommand(); }},
         {"MovePlayer 2 3", [] { return player().position().value == Vector3(2, 3, 0); }},
         {"EnableFrameRateOverlay true", [] { return Scenes::Find<FrameRateOverlay>() != nullptr; }},
+        {"EnableFrameRateOverlay false", [] { return Scenes::Find<FrameRateOverlay>() == nullptr; }},
         {"SetQualityLevel -3", [] { return game().qualityLevel().value == QualityLevel::FASTEST; }},
         {"SetQualityLevel 9", [] { return Graphics::qualityLevel() == Graphics::qualityLevelCount - 1; }},
         {"SetTargetFramerate 30", [&] { return app().host().targetFrameRate() == 30; }},
@@ -148,6 +149,7 @@ TEST_F(DeveloperToolsTest, RestartsKeepProgressStartUnpausedAndLeaveNothingBehin
 
 TEST_F(DeveloperToolsTest, ADamageTypedIntoTheEditorIsWhatTheNextHitDoes) {
     Weapon& weapon = *player().equippedWeapon().value->weapon().value;
+    const float formerDamage = weapon.GetDamage(1);
     driver().RunCommand("ShowConfigEditor");
     EXPECT_EQ(Time::timeScale(), 0);
     auto& editor = *Scenes::Find<RuntimeConfigEditor>();
@@ -159,6 +161,7 @@ TEST_F(DeveloperToolsTest, ADamageTypedIntoTheEditorIsWhatTheNextHitDoes) {
     }
     Type("3");
     ASSERT_EQ(weapon.baseDamage, 3);
+    ASSERT_NE(weapon.GetDamage(1), formerDamage);
     editor.Close();
 
     const auto wounded = [] {

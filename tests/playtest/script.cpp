@@ -67,6 +67,8 @@ void Script::Execute(const std::string& command, const std::string& arguments) {
         _driver.SetFocus(Choice(arguments, {"off", "on"}) == 1);
     } else if (command == "console") {
         _driver.RunCommand(arguments);
+    } else if (command == "play" && arguments.starts_with("until ")) {
+        PlayUntilVisible(Trimmed(arguments.substr(6)));
     } else if (command == "play") {
         _bot.Play(Count(arguments));
     } else if (command == "win") {
@@ -89,6 +91,13 @@ void Script::Touch(const std::string& arguments) {
     std::istringstream(arguments) >> phase >> x >> y >> finger;
     const Vector2 point(Coordinate(x), static_cast<float>(_driver.host().screenSize().y) - Coordinate(y));
     _driver.Touch(static_cast<TouchEvent::Phase>(Choice(phase, {"down", "move", "up"})), point, Count(finger));
+}
+
+void Script::PlayUntilVisible(const std::string& name) {
+    constexpr double patienceSeconds = 20 * 60;
+    if (!_bot.PlayUntil([&] { return TouchPointOf(name).has_value(); }, patienceSeconds)) {
+        throw PlaytestError(fmt::format("\"{}\" did not show in 20 game minutes", name));
+    }
 }
 
 void Script::PrintReport() {

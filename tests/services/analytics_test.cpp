@@ -3,8 +3,9 @@
 
 #include <fstream>
 
+#include "common/storage/storage_service.h"
 #include "engine/core/files.h"
-#include "game_support/game_test.h"
+#include "game_support/stage_test.h"
 #include "services/analytics/analytics_journal.h"
 #include "services/analytics/analytics_service.h"
 
@@ -17,7 +18,7 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
-class AnalyticsTest : public GameTest {
+class AnalyticsTest : public StageTest {
 protected:
     std::filesystem::path journal() { return app().host().dataFolder() / AnalyticsJournal::fileName; }
 
@@ -110,12 +111,32 @@ TEST_F(AnalyticsTest, StartsReportTheInstallOnceAndCountTheDays) {
         Tick(10);
         const std::vector<std::string> calls = TakeCalls();
         EXPECT_THAT(calls, Not(testing::Contains(HasSubstr("AppUserInstall"))));
-        EXPECT_THAT(calls, IsSupersetOf<std::string>({"Amplitude event=AppSessionStart",
-                                                      "Amplitude event=AppUserAttribution source=null campaign=null",
-                                                      "Amplitude install_day=15.01.2030 kept=15.01.2030",
-                                                      fmt::format("Amplitude days_since_install={}", daysSinceInstall),
-                                                      fmt::format("Amplitude days_played={}", daysPlayed)}));
+        EXPECT_THAT(
+            calls,
+            IsSupersetOf<std::string>(
+                {"Amplitude event=AppSessionStart", "Amplitude event=AppUserAttribution source=null campaign=null",
+                 "Amplitude install_day=15.01.2030 kept=15.01.2030", "Amplitude media_source=null kept=null",
+                 "Amplitude ab_group=DefaultConfiguration kept=DefaultConfiguration", "Amplitude max_level_completed=0",
+                 fmt::format("Amplitude days_since_install={}", daysSinceInstall),
+                 fmt::format("Amplitude days_played={}", daysPlayed)}));
     }
+}
+
+TEST_F(AnalyticsTest, OnlyANewHighestStageRaisesTheHighestLevelCompleted) {
+    BootStage({{WaveOf(1)}});
+    const auto highest = [] { return Resolve<IStorageService>().GetInt("cvn.maxLevelCompleted"); };
+    Tick(10);
+    TakeCalls();
+    EnterGameplay();
+    WinStage();
+    EXPECT_THAT(TakeCalls(), testing::Contains("Amplitude max_level_completed=1"));
+    EXPECT_EQ(highest(), 1);
+
+    Resolve<IStorageService>().SetInt("cvn.maxLevelCompleted", 5);
+    EnterGameplay();
+    WinStage();
+    EXPECT_THAT(TakeCalls(), Not(testing::Contains(HasSubstr("max_level_completed"))));
+    EXPECT_EQ(highest(), 5);
 }
 
 TEST_F(AnalyticsTest, TheJournalStaysBounded) {

@@ -52,7 +52,10 @@ protected:
 
     /// Has the bot play a short stage up to the moment at which its chest stands in the last room.
     void ClearStage() {
-        BootStage({{WaveOf(2)}, {WaveOf(1)}}, {{"+SupplyChest.json", R"({"items": ["Blaster"]})"}});
+        // Each kill pays 25 coins a room number, so the stage pays for an upgrade or two.
+        BootStage({{WaveOf(2)}, {WaveOf(1)}},
+                  {{"+SupplyChest.json", R"({"items": ["Blaster"]})"},
+                   {"+StagesConfig.json", R"({"coinsForEnemyOnStageFunction": {"type": "UpgradeCostFunction"}})"}});
         ASSERT_TRUE(Playtest::Bot(driver()).PlayUntil([] { return chest() != nullptr; }, 120));
     }
 
@@ -92,14 +95,18 @@ TEST_F(JourneyTest, AStageItsRewardAndTheEquipmentScreenByTouchAlone) {
     Tap("EquipButton");
     ASSERT_EQ(player().equippedWeapon().value, reward);
 
+    const auto cost = [&] { return reward->equipmentItem().value->GetUpgradeCost(reward->level().value); };
     const int level = reward->level().value;
-    player().ReplaceCoins(reward->equipmentItem().value->GetUpgradeCost(level) + 1);
+    ASSERT_GE(coins(), cost()) << "the stage pays for an upgrade";
     Tap("UpgradeButton");
     EXPECT_EQ(reward->level().value, level + 1);
-    EXPECT_EQ(coins(), 1);
+    for (int upgrades = 1; upgrades < 10 && coins() >= cost(); ++upgrades) Tap("UpgradeButton");
+    const int upgradedLevel = reward->level().value;
+    const int savings = coins();
+    ASSERT_LT(savings, cost());
     Tap("UpgradeButton");
-    EXPECT_EQ(reward->level().value, level + 1);
-    EXPECT_EQ(coins(), 1);
+    EXPECT_EQ(reward->level().value, upgradedLevel);
+    EXPECT_EQ(coins(), savings);
 
     const int price = oldWeapon->equipmentItem().value->GetUpgradeCost(0);
     Tap("SellButton");
@@ -108,7 +115,7 @@ TEST_F(JourneyTest, AStageItsRewardAndTheEquipmentScreenByTouchAlone) {
     Tap("SellButton");
     Tap("AcceptButton");
     EXPECT_FALSE(oldWeapon);
-    EXPECT_EQ(coins(), 1 + price);
+    EXPECT_EQ(coins(), savings + price);
 
     const auto answer = [&](const std::string& word) {
         for (SceneObject* button : Visible("Buttons").children()) {
@@ -127,10 +134,10 @@ TEST_F(JourneyTest, AStageItsRewardAndTheEquipmentScreenByTouchAlone) {
     const std::vector<EquipmentItemInfo> owned = items();
     Reboot();
     Settle();
-    EXPECT_EQ(TextOf("Coins"), std::to_string(1 + price));
+    EXPECT_EQ(TextOf("Coins"), std::to_string(savings + price));
     EXPECT_EQ(items(), owned);
     Tap("EquipmentButton");
-    EXPECT_THAT(TextOf("Name"), HasSubstr(FormatText("LVL {0}<", level + 1)));
+    EXPECT_THAT(TextOf("Name"), HasSubstr(FormatText("LVL {0}<", upgradedLevel)));
     EXPECT_TRUE(IsVisible("EmptyHint"));
 }
 
