@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "game_core/destruction/destruction_template_view.h"
 #include "game_support/game_test.h"
+#include "gameplay/items/armor.h"
+#include "gameplay/weapons/weapon.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -22,6 +25,7 @@ protected:
         GameEntity& robot = *game().CreateEntity();
         robot.AddPosition(position);
         robot.AddRotation(90);
+        robot.AddCreationTime(Time::time());
         robot.AddDestructionTemplate(&AssetLibrary::Get<Template>("Dust"), nullptr);
         return robot;
     }
@@ -31,14 +35,17 @@ protected:
         std::vector<EntityRef> items;
         for (int item = 0; item < 3; ++item) {
             GameEntity& entity = *game().CreateEntity();
-            entity.AddEquipmentItem(nullptr);
             entity.AddLevel(1);
             entity.AddOwnerEntityId(owner.id().value);
             if (item == 1) {
-                entity.AddArmor(nullptr);
+                auto& armor = AssetLibrary::Get<Armor>("BulwarkArmor");
+                entity.AddEquipmentItem(&armor);
+                entity.AddArmor(&armor);
                 owner.AddEquippedArmor(&entity);
             } else {
-                entity.AddWeapon(nullptr);
+                auto& weapon = *AssetLibrary::All<Weapon>().front();
+                entity.AddEquipmentItem(&weapon);
+                entity.AddWeapon(&weapon);
                 if (item == 0) owner.AddEquippedWeapon(&entity);
             }
             items.emplace_back(&entity);
@@ -81,6 +88,9 @@ TEST_F(DestroyTest, AKilledEnemyLeavesItsEffectAndTakesEveryItemAlong) {
 TEST_F(DestroyTest, ATurretClearedAwayTakesItsItemsAndAnExplosionWithoutItsOwnEffectLeavesTheNormalOne) {
     GameEntity& turret = Robot({0, 0, 0});
     turret.setTurret(true);
+    turret.AddDepleteHealthDuration(10);
+    turret.AddMaxHealth(100);
+    turret.AddHealth(100);
     const std::vector<EntityRef> items = Items(turret);
     turret.setDestroy(true);
     Tick();
