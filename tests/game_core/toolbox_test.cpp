@@ -30,7 +30,8 @@ TEST(GameRandom, GoesOnFromASavedStateAndRejectsADamagedOne) {
 
     state[1] = 56;
     EXPECT_THROW(restored.LoadState(state), std::invalid_argument);
-    EXPECT_THROW(restored.LoadState(std::vector<int>(58)), std::invalid_argument);
+    EXPECT_THAT([&] { restored.LoadState(std::vector<int>(58)); },
+                testing::ThrowsMessage<std::invalid_argument>("GameRandom state was corrupted!"));
     EXPECT_EQ(restored.NextDoubles(100), random.NextDoubles(100));
 
     RandomStream stream(3);
