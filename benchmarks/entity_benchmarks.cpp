@@ -119,7 +119,7 @@ private:
 /// The argument is the number of other entities that live meanwhile.
 void Request(benchmark::State& state) {
     Contexts contexts;
-    SubscribeId(contexts);
+    ContextsIdExtensions::SubscribeId(contexts);
     Feature systems;
     systems.Add<HandleRequestSystem>(contexts);
     systems.Add<DestroyFlaggedSystem>(contexts);

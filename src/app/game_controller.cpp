@@ -11,7 +11,7 @@ namespace Corvane {
 void GameController::Inject(Container& container) {
     container.Fill(_contexts, _variableStepSystems, _fixedStepSystems);
     CvnLogger::Log(FormatText("Init entities count: {0}", _contexts->game.count()));
-    SubscribeId(*_contexts);
+    ContextsIdExtensions::SubscribeId(*_contexts);
     InitCoreSystems(container);
 }
 

@@ -119,7 +119,7 @@ protected:
     /// The data of the rows that show, from the top down.
     std::vector<int> Rows() {
         std::vector<int> numbers;
-        const auto add = [&](NumberRow& row) { numbers.push_back(row.dataCache()); };
+        const auto add = [&](NumberRow& row) { numbers.push_back(row.DataCache()); };
         app->Named("Rows").ForEachInChildren<NumberRow>(add, Inactive::Skip);
         return numbers;
     }
@@ -299,7 +299,7 @@ TEST_F(GuiTest, APooledListKeepsRowsOnlyAroundItsView) {
 
     list.ScrollTo(20, 1);
     const auto rows = app->Named("Rows").FindAllInChildren<NumberRow>(Inactive::Skip);
-    EXPECT_EQ(rows.back()->dataCache(), 19);
+    EXPECT_EQ(rows.back()->DataCache(), 19);
     EXPECT_EQ(rows.back()->rect().screenCenter(), Vector2(270, 367.5));
 
     list.LoadView({});

@@ -35,7 +35,7 @@ public:
 
 TEST(Allocation, AWarmTickAllocatesNothing) {
     Contexts contexts;
-    SubscribeId(contexts);
+    ContextsIdExtensions::SubscribeId(contexts);
     Feature tree;
     tree.Add<GameEventSystems>(contexts);
     tree.Add<GameCleanupSystems>(contexts);

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 class Components : public testing::Test {
 protected:
-    Components() { SubscribeId(contexts); }
+    Components() { ContextsIdExtensions::SubscribeId(contexts); }
 
     Contexts contexts;
     GameContext& game = contexts.game;
@@ -194,7 +194,7 @@ TEST_F(Components, OnlyPlainValuesCanBeCaptured) {
 TEST(SharedContexts, IdsFindLiveEntitiesAndStartAgainWithFreshContexts) {
     for (int boot = 0; boot < 2; ++boot) {
         Contexts& contexts = Contexts::sharedInstance();
-        SubscribeId(contexts);
+        ContextsIdExtensions::SubscribeId(contexts);
         GameEntity* entity = contexts.game.CreateEntity();
         contexts.input.ReplaceJoystickInput({0.5f, 0});
 

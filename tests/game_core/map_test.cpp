@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game_core/map/map_config.h"
 #include "game_core/map/room_grid.h"
 #include "game_support/game_test.h"
 
@@ -58,6 +59,23 @@ TEST_F(MapTest, MissingAndDoubledMarkersAreReported) {
                                                       HasSubstr("There is more than one map exit!")));
     EXPECT_EQ(game().playerSpawnPoint().value.x, -4);
     EXPECT_EQ(game().mapExitEntity()->position().value.x, 2);
+}
+
+TEST_F(MapTest, ARoomThatCannotBeLoadedIsReportedAndTheNextOneStillComes) {
+    Boot();
+    std::vector<MapScene*>& maps = Resolve<MapConfig>().maps;
+    const std::string second = std::exchange(maps[1]->sceneName, "Nowhere");
+    GoToRoom(1);
+    Tick(10);
+    maps[1]->sceneName = second;
+    EXPECT_THAT(app().log().TakeErrors(), ElementsAre(HasSubstr("\"Nowhere\" cannot be loaded")));
+    EXPECT_TRUE(Scenes::FindAll<RoomGrid>().empty());
+    EXPECT_FALSE(game().hasLoadingMapName());
+
+    GoToRoom(2);
+    Tick(10);
+    EXPECT_EQ(game().loadedMapName().value, "Room03");
+    EXPECT_EQ(Scenes::FindAll<RoomGrid>().size(), 1u);
 }
 
 }  // namespace

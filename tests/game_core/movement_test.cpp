@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "game_core/balance/math_service.h"
 #include "game_support/game_test.h"
 
 namespace Corvane::Testing {
@@ -108,6 +109,23 @@ TEST_F(MovementTest, ViewsMoveSmoothlyAtAnyFrameRate) {
             }
         }
     }
+}
+
+TEST_F(MovementTest, ABeamStopsAtTheFirstWallAndPassesThroughRobots) {
+    Boot(content);
+    Spawn("Body", {-2.5f, 0, 0});
+    const MathService& math = Resolve<MathService>();
+
+    const std::optional<Vector3> hit = math.GetRaycastCollisionPoint({-4, 0.2f, 0}, {4, 1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->x, -1, 0.06f) << "the face of the block";
+    EXPECT_NEAR(hit->y, 0.2f + 0.8f * (hit->x + 4) / 8, 1e-5f) << "the height follows the share of x covered";
+    EXPECT_NEAR(math.GetRaycastCollisionPoint({-4, 1, 0}, {4, 1, 0}).value_or(Vector3()).x, hit->x, 1e-4f)
+        << "through the robot's middle";
+    EXPECT_FALSE(math.GetRaycastCollisionPoint({-4, 0.5f, 3}, {-3, 0.5f, 3}));
+
+    EXPECT_FLOAT_EQ(math.VectorToAngle({0, 1}), 90);
+    EXPECT_FLOAT_EQ(math.VectorToAngle({-1, 0}), 180);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(GameRandom, GoesOnFromASavedStateAndRejectsADamagedOne) {
 
     state[1] = 56;
     EXPECT_THROW(restored.LoadState(state), std::invalid_argument);
-    EXPECT_THROW(restored.LoadState(std::vector<int>(58)), std::invalid_argument);
+    EXPECT_THAT([&] { restored.LoadState(std::vector<int>(58)); },
+                testing::ThrowsMessage<std::invalid_argument>("GameRandom state was corrupted!"));
     EXPECT_EQ(restored.NextDoubles(100), random.NextDoubles(100));
 
     RandomStream stream(3);
@@ -57,17 +58,28 @@ TEST(GameRandom, KeepsToItsBounds) {
 }
 
 TEST(Balance, TheCurvesGiveTheirValues) {
-    const auto at = [](const MathFunction& function, float x) { return function.GetValue(x); };
-    EXPECT_NEAR(at(WeaponDamageMultiplierFunction(), 1), 1.0903, 1e-4);
-    EXPECT_NEAR(at(ArmorHealthMultiplierFunction(), 10), 11.5083, 1e-3);
-    EXPECT_EQ(at(CoinsForEnemyOnStageFunction(), 0), 0);
-    EXPECT_EQ(at(CoinsForEnemyOnStageFunction(), 1), 1);
-    EXPECT_EQ(at(CoinsForEnemyOnStageFunction(), 10), 12);
-    EXPECT_NEAR(at(DifficultyFunction(), 10), 3.9645, 1e-3);
-    EXPECT_EQ(at(ExpRequiredForLevelsFunction(), 0), 1);
-    EXPECT_EQ(at(ExpRequiredForLevelsFunction(), 3), 90);
-    EXPECT_EQ(at(UpgradeCostFunction(), 0.02f), 1);
-    EXPECT_EQ(at(UpgradeCostFunction(), 4), 100);
+    const struct {
+        std::unique_ptr<MathFunction> function;
+        float x, value, tolerance;
+    } cases[] = {
+        {std::make_unique<WeaponDamageMultiplierFunction>(), 1, 1.0903f, 1e-4f},
+        {std::make_unique<ArmorHealthMultiplierFunction>(), 10, 11.5083f, 1e-3f},
+        {std::make_unique<ArmorHealthMultiplierFunction>(), 50, 89.156f, 1e-3f},
+        {std::make_unique<CoinsForEnemyOnStageFunction>(), 0, 0, 0},
+        {std::make_unique<CoinsForEnemyOnStageFunction>(), 1, 1, 0},
+        {std::make_unique<CoinsForEnemyOnStageFunction>(), 10, 12, 0},
+        {std::make_unique<DifficultyFunction>(), 1, 0.056f, 0},
+        {std::make_unique<DifficultyFunction>(), 10, 3.9645f, 1e-3f},
+        {std::make_unique<ExpForEnemyFunction>(), 7.5f, 7.5f, 0},
+        {std::make_unique<ExpRequiredForLevelsFunction>(), 0, 1, 0},
+        {std::make_unique<ExpRequiredForLevelsFunction>(), 3, 90, 0},
+        {std::make_unique<ExpRequiredForLevelsFunction>(), 1e6f, 0x1p31f, 0},
+        {std::make_unique<UpgradeCostFunction>(), 0.02f, 1, 0},
+        {std::make_unique<UpgradeCostFunction>(), 4, 100, 0},
+    };
+    for (const auto& [function, x, value, tolerance] : cases) {
+        EXPECT_NEAR(function->GetValue(x), value, tolerance) << typeid(*function).name() << " of " << x;
+    }
 }
 
 TEST(MovementMath, AimsAheadOnlyWhenTheTargetCanBeMet) {

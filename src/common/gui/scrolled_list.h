@@ -18,7 +18,7 @@ class ScrolledPanel : public Widget {};
 template <class T>
 class ScrolledListElement : public Widget {
 public:
-    const T& dataCache() const { return _dataCache; }
+    const T& DataCache() const { return _dataCache; }
 
     virtual void SetData(const T& data, SceneObject& parent) {
         object().SetParent(&parent);

@@ -13,11 +13,6 @@ int KeyOfSceneObject(const void* component) {
     return KeyOf(static_cast<const SceneObjectComponent*>(component)->instance);
 }
 
-template <class E>
-void AddId(Context<E>& /*context*/, E* entity) {
-    entity->ReplaceId(entity->creationIndex());
-}
-
 }  // namespace
 
 Contexts::Contexts() { InitializeEntityIndices(); }
@@ -41,9 +36,14 @@ void Contexts::InitializeEntityIndices() {
     input.AddEntityIndex(Id, InputComponentsLookup::Id, KeyOfId);
 }
 
-void SubscribeId(Contexts& contexts) {
-    contexts.game.OnEntityCreated(AddId<GameEntity>);
-    contexts.input.OnEntityCreated(AddId<InputEntity>);
+void ContextsIdExtensions::SubscribeId(Contexts& contexts) {
+    const auto subscribe = [](auto& context) {
+        using E = std::remove_pointer_t<decltype(context.CreateEntity())>;
+        if constexpr (std::is_base_of_v<IIdEntity, E>) context.OnEntityCreated(AddId<E>);
+    };
+    subscribe(contexts.game);
+    subscribe(contexts.input);
+    subscribe(contexts.meta);
 }
 
 GameEntity* GetEntityWithId(const GameContext& context, int value) {

@@ -36,8 +36,18 @@ private:
     void InitializeEntityIndices();
 };
 
-/// From now on every new Game and Input entity gets its creation index as its Id.
+/// Numbers the entities of every context that has the Id component: the Game and Input contexts.
+namespace ContextsIdExtensions {
+
+/// From now on every new entity of such a context gets its creation index as its Id.
 void SubscribeId(Contexts& contexts);
+
+template <class E>
+void AddId(Context<E>& /*context*/, E* entity) {
+    static_cast<IIdEntity*>(entity)->ReplaceId(entity->creationIndex());
+}
+
+}  // namespace ContextsIdExtensions
 
 /// Null when no live entity has the id.
 GameEntity* GetEntityWithId(const GameContext& context, int value);
