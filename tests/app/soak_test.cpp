@@ -123,12 +123,15 @@ TEST_F(SoakTest, StageAfterStageLeavesNothingBehind) {
 
 TEST_F(SoakTest, AKilledProcessLosesNoFinishedSave) {
     const TemporaryFolder data;
+    // A killed child leaves its own temporary folders behind; they go with this one.
+    const TemporaryFolder scratch;
     RandomStream random;
     for (int round = 0; round < ShortOrLong(8, 200); ++round) {
         int channel[2];
         ASSERT_EQ(pipe(channel), 0);
         const pid_t child = fork();
         if (child == 0) {
+            setenv("TMPDIR", scratch.path().c_str(), 1);
             Boot({}, {data.path()});
             for (int save = 0; !HasFailure(); ++save) {
                 driver().RunCommand("AddCoins 1");
