@@ -18,7 +18,7 @@ struct ComponentChannel {
 
     explicit ComponentChannel(const ComponentType& type) : pool(type), sharedFlag(type.sharedFlag) {}
 
-    void ReportReplaced(Entity& entity) const {
+    [[gnu::always_inline]] void ReportReplaced(Entity& entity) const {
         for (const Watcher& watcher : watchers) {
             if (!watcher.group || watcher.group->Contains(&entity)) watcher.collector->Collect(entity);
         }

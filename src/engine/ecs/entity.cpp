@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "engine/ecs/component_channel.h"
 #include "engine/ecs/context.h"
 #include "engine/ecs/ecs_error.h"
+#include "engine/ecs/entity_writes.h"
 
 namespace Corvane::Engine {
 namespace {
@@ -17,20 +17,7 @@ constexpr const char* destroyedHint = "It has been destroyed. Check isEnabled(),
 
 ComponentPool& Entity::GetComponentPool(int index) const { return _context->GetComponentPool(index); }
 
-void* Entity::SpareComponent(int index) { return _context->_channels[index].pool.Spare(); }
-
-void Entity::AddSpare(int index) {
-    if (!_isEnabled) FailDestroyed("add", index);
-    if (Slot(index)) FailPresent(index);
-
-    ComponentChannel& channel = _context->_channels[index];
-    void* component = channel.pool.Top();
-    if (channel.entityIndex) channel.entityIndex->Put(*this, component);
-    channel.pool.Pop();
-    Attach(index, component);
-}
-
-void Entity::ReplaceWithSpare(int index) {
+void Entity::ReplaceWithSpareSlowly(int index) {
     if (!Slot(index)) {
         if (!_isEnabled) FailDestroyed("replace", index);
         return AddSpare(index);
@@ -38,7 +25,7 @@ void Entity::ReplaceWithSpare(int index) {
 
     ComponentChannel& channel = _context->_channels[index];
     void*& spare = channel.pool.Top();
-    if (channel.entityIndex) channel.entityIndex->Put(*this, spare);
+    channel.entityIndex->Put(*this, spare);
     std::swap(Slot(index), spare);
     channel.ReportReplaced(*this);
 }

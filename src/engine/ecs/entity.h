@@ -46,9 +46,10 @@ protected:
     Entity() = default;
 
     /// The pooled instance that the next AddSpare or ReplaceWithSpare installs. Write every field of it first.
-    void* SpareComponent(int index);
-    void AddSpare(int index);
-    void ReplaceWithSpare(int index);
+    /// These three are on the path of every change, so they are inline; entity_writes.h holds them.
+    inline void* SpareComponent(int index);
+    inline void AddSpare(int index);
+    [[gnu::always_inline]] inline void ReplaceWithSpare(int index);
 
     void SetFlag(int index, bool value);
 
@@ -67,6 +68,8 @@ private:
 
     void*& Slot(int index) const { return _slots[index * entitiesPerBlock]; }
     void Attach(int index, void* component);
+    /// A replacement that acts as an add, or that an entity index must hear of.
+    void ReplaceWithSpareSlowly(int index);
     void Recycle();
 
     [[noreturn, gnu::cold]] void FailAbsent(const char* action, int index) const;

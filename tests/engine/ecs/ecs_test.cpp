@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/ecs/ecs_error.h"
+#include "engine/ecs/entity_writes.h"
 #include "engine/ecs/reactive_system.h"
 
 namespace Corvane::Engine {
