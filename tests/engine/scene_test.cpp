@@ -56,7 +56,8 @@ protected:
         app.emplace(TestAppOptions{
             .files = {{"EngineSettings.json", R"({"type": "EngineSettings", "firstScene": "Main"})"},
                       {"Main.json",
-                       R"({"type": "Scene", "behaviours": {"JournalInstaller": {}}, "children": )" + children + "}"}},
+                       R"({"type": "Scene", "behaviours": {"JournalInstaller": {}}, "children": )" + children + "}"},
+                      {"Extra.json", R"({"type": "Scene", "children": {"X": {"behaviours": {"Witness": {}}}}})"}},
             .registerTypes = [](TypeRegistry& types) {
                 types.Add<JournalInstaller>();
                 types.Add<Witness>();
@@ -79,6 +80,14 @@ TEST_F(SceneTest, StepsRunInOrderFromLoadToQuit) {
     app->Named("B").setActive(true);
     app->RunFrames();
     EXPECT_THAT(Take(), ElementsAre("B enable", "B first", "A update", "B update", "A late", "B late"));
+
+    Scenes::Load("Extra");
+    Scenes::Unload("Extra");
+    app->RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("X inject", "X create", "X enable", "X first", "A update", "B update", "X update",
+                                    "A late", "B late", "X late"));
+    app->RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("X disable", "X destroy", "A update", "B update", "A late", "B late"));
 
     app->Named("A").setActive(false);
     app->RunFrames();
