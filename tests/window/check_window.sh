@@ -20,8 +20,14 @@ expect() {
     fail "The window never reported '$1'"
 }
 
-env -u DISPLAY timeout 60 "$1" "$2" "$work" >"$work/log" 2>&1 && fail "It ran without a display"
-grep -q "no display" "$work/log" || fail "It did not say that there is no display"
+for driver in unset empty; do
+    if [ $driver = unset ]; then
+        env -u DISPLAY timeout 60 "$1" "$2" "$work" >"$work/log" 2>&1 && fail "It ran without a display"
+    else
+        env -u DISPLAY SDL_VIDEODRIVER= timeout 60 "$1" "$2" "$work" >"$work/log" 2>&1 && fail "It ran without a display"
+    fi
+    grep -q "no display" "$work/log" || fail "It did not say that there is no display"
+done
 
 SDL_AUDIODRIVER=missing "$1" "$2" "$work" >"$work/log" 2>&1 &
 probe=$!

@@ -18,8 +18,10 @@ GlWindow::GlWindow(Kind kind, const std::string& title, Vector2Int size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("There is no display: ") + SDL_GetError());
 
     // Without a display SDL falls back on a driver that shows nothing, which is only right when it was asked for.
+    // SDL takes an empty choice for none, and so does this.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && (!chosen || !*chosen)) {
         Fail("There is no display to open a window on");
     }
 

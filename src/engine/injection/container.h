@@ -30,9 +30,9 @@ public:
 /// Hands services and configuration to whoever asks for them by type and, optionally, by id.
 /// It owns what it builds, and destroys it in reverse order.
 ///
-///     container.Bind<CombatConfig>().ToInstance(*config);
+///     container.Bind<Settings>().ToInstance(*settings);
 ///     container.Bind<IPool>("UI").ToSingle<Pool>("UI").AtOnce();
-///     container.Fill(_contexts, _config);
+///     container.Fill(_settings, _pool);
 class Container {
     struct Binding;
 
