@@ -1,6 +1,7 @@
 #include "game_core/state/game_state.h"
 #include "game_support/fight_test.h"
 #include "gameplay/enemies/enemy.h"
+#include "gameplay/player/player_system.h"
 #include "gameplay/weapons/attacker.h"
 
 namespace Corvane::Testing {
@@ -85,6 +86,33 @@ TEST_F(AITest, TheLastEnemyComesLookingForAPlayerWhoHides) {
     Teleport(player(), {-8, 0, 0});
     Resolve<EnemiesConfig>().forceAggroWhenNoEnemyHasTarget = true;
     EXPECT_TRUE(app().RunUntil([&] { return enemy->hasLastAttackTime(); }, 20));
+}
+
+TEST_F(AITest, ThePlayersSideCanBePointedAtTheNearestEnemyInReachAndSight) {
+    StartFight();
+    PlayerTeamTargetClosestEnemy targeting(contexts());
+    targeting.Inject(Scenes::container());
+    const float range = EquippedWeaponOf(player()).range;
+    ASSERT_GT(range, 7.7f);
+    SpawnTarget({-7.7f, 0, 0});  // behind the block
+    const EntityRef far = SpawnTarget({0, 0, range + 1});
+    if (player().hasTargetDefenderEntityId()) player().RemoveTargetDefenderEntityId();
+    targeting.Execute();
+    EXPECT_FALSE(player().hasTargetDefenderEntityId());
+
+    const EntityRef near = SpawnTarget({0, 0, 5});
+    const EntityRef nearer = SpawnTarget({3, 0, -3});
+    player().ReplaceTargetDefenderEntityId(near->id().value);
+    targeting.Execute();
+    EXPECT_EQ(player().targetDefenderEntityId().value, nearer->id().value);
+
+    // With nothing in reach, the target stays what it was.
+    nearer->setDestroy(true);
+    near->setDestroy(true);
+    Tick();
+    player().ReplaceTargetDefenderEntityId(far->id().value);
+    targeting.Execute();
+    EXPECT_EQ(player().targetDefenderEntityId().value, far->id().value);
 }
 
 TEST_F(AITest, ASweepTurnsAtItsSpeedAndThenTheEnemyGoesOn) {

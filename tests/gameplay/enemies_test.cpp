@@ -3,6 +3,7 @@
 #include "game_core/state/game_state.h"
 #include "game_support/stage_test.h"
 #include "gameplay/enemies/enemy.h"
+#include "gameplay/items/rarity.h"
 #include "gameplay/stages/stage_info.h"
 #include "gameplay/stages/stages_config.h"
 
@@ -86,6 +87,13 @@ TEST_F(EnemiesTest, AnEnemyGetsItsLevelWeaponsAndHabits) {
     EXPECT_FALSE(dodger.hasWeapons());
     EXPECT_FALSE(heavy.isRunningOnHit());
     EXPECT_TRUE(dodger.isRunningOnHit());
+
+    // Its items roll the perks of the enemies' rarity, as any new item does.
+    Resolve<EnemiesConfig>().enemiesItemsRarity = &AssetLibrary::Get<Rarity>("Rare");
+    const GameEntity& gifted = Spawn("Skitter", 1, {4, 0, 0});
+    Tick(3);
+    EXPECT_EQ(gifted.equippedArmor().value->perks().values.size(), 1u);
+    EXPECT_EQ(gifted.equippedWeapon().value->perks().values.size(), 1u);
 }
 
 TEST_F(EnemiesTest, IdleEnemiesAreSentAtThePlayerOnlyWhenNoneHasAnywhereToGo) {

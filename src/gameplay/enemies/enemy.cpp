@@ -91,7 +91,7 @@ GameEntity* Enemy::Spawn(Contexts& contexts, float difficulty, const EnemiesConf
 
 void Enemy::Equip(Contexts& contexts, GameEntity& enemy, Rarity* rarity) const {
     const auto create = [&](EquipmentItem* item) {
-        return item->CreateForOwner(contexts, &enemy, enemy.level().value, rarity, std::vector<PerkEntry>());
+        return item->CreateForOwner(contexts, &enemy, enemy.level().value, rarity, std::nullopt);
     };
     create(armor)->setEquipped(true);
     GameEntity* firstWeapon = create(weapons.front());

@@ -5,10 +5,12 @@
 #include "common/storage/storage_service.h"
 #include "game_core/movement/movement_math.h"
 #include "game_core/state/game_state.h"
+#include "gameplay/ai/ai_service.h"
 #include "gameplay/player/input_config.h"
 #include "gameplay/player/player_config.h"
 #include "gameplay/saving/player_equipment_system.h"
 #include "gameplay/saving/save_keys.h"
+#include "gameplay/weapons/attacker.h"
 
 namespace Corvane {
 namespace {
@@ -183,6 +185,39 @@ PlayerSystem::PlayerSystem(Contexts& contexts) {
     Add<SetPlayerDirectionSystem>(contexts);
     Add<SetPlayerSpeedSystem>(contexts);
     Add<SetPlayerAttackCommandSystem>(contexts);
+}
+
+PlayerTeamTargetClosestEnemy::PlayerTeamTargetClosestEnemy(Contexts& contexts)
+    : GroupSystem(contexts,
+                  GameMatcher::AllOf(GameMatcher::PlayerTeam, GameMatcher::EquippedWeapon, GameMatcher::Position)),
+      _enemies(contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::Position))) {}
+
+void PlayerTeamTargetClosestEnemy::Inject(Container& container) { container.Fill(_aiService); }
+
+void PlayerTeamTargetClosestEnemy::Execute() {
+    for (GameEntity* seeker : _group) {
+        const GameEntity* closest = FindClosest(*seeker);
+        if (!closest) continue;
+        if (!seeker->hasTargetDefenderEntityId() || seeker->targetDefenderEntityId().value != closest->id().value) {
+            seeker->ReplaceTargetDefenderEntityId(closest->id().value);
+        }
+    }
+}
+
+const GameEntity* PlayerTeamTargetClosestEnemy::FindClosest(const GameEntity& seeker) const {
+    constexpr float farAway = 9999;
+    const Vector3 position = seeker.position().value;
+    const float range = EquippedWeaponOf(seeker).range;
+    const GameEntity* closest = nullptr;
+    float closestDistance = farAway;
+    for (const GameEntity* enemy : _enemies) {
+        const float distance = glm::distance(position, enemy->position().value);
+        if (distance > range || distance >= closestDistance) continue;
+        if (_aiService->IsViewObstructed(position, enemy->position().value)) continue;
+        closest = enemy;
+        closestDistance = distance;
+    }
+    return closest;
 }
 
 }  // namespace Corvane
