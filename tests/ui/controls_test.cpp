@@ -296,6 +296,19 @@ TEST_F(ControlsTest, WithTheAttackButtonTheRobotFiresOnlyWhileItIsHeld) {
     EXPECT_EQ(dummy->health().value, 980);
 }
 
+TEST_F(ControlsTest, AnAttackButtonMadeBeforeTheRobotWaitsForIt) {
+    Start({{"LoneButton.json", R"({"type": "Template", "children": {"Fill": {"behaviours": {"Image": {}}}},
+              "behaviours": {"AttackButton": {}}})"}});
+    GameEntity& robot = player();
+    robot.setPlayer(false);
+    const Image& fill = app().Instantiate("LoneButton").child(0).Get<Image>();
+    robot.setPlayer(true);
+    app().RunFor(0.1);
+
+    AddDummy({0, 0, 5});
+    EXPECT_TRUE(app().RunUntil([&] { return fill.fillAmount > 0; }, 2)) << "it shows the cooldown";
+}
+
 TEST_F(ControlsTest, InSlowMotionTimeCrawlsUntilTheThumbIsDown) {
     StartVariant("SlowMotion");
     app().RunFor(1);

@@ -15,7 +15,12 @@ void AttackButton::OnCreate() {
     auto& fill = object().child(0).Get<Image>();
     _tweener = WidgetTweens::Fill(fill, 0, 1).From(1).WithEase(Ease::Linear).Kept().Pause();
     fill.fillAmount = 0;
-    _contexts->game.playerEntity()->AddLastAttackTimeListener(this);
+    // Made before the robot, the button waits for it.
+    if (GameEntity* player = _contexts->game.playerEntity()) {
+        player->AddLastAttackTimeListener(this);
+    } else {
+        _contexts->game.CreateEntity()->AddAnyPlayerListener(this);
+    }
 }
 
 void AttackButton::OnLastAttackTime(GameEntity* entity, float /*value*/) {
