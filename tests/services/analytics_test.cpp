@@ -7,6 +7,7 @@
 #include "engine/core/files.h"
 #include "game_support/stage_test.h"
 #include "services/analytics/analytics_journal.h"
+#include "services/analytics/analytics_provider.h"
 #include "services/analytics/analytics_service.h"
 
 namespace Corvane::Testing {
@@ -137,6 +138,25 @@ TEST_F(AnalyticsTest, OnlyANewHighestStageRaisesTheHighestLevelCompleted) {
     WinStage();
     EXPECT_THAT(TakeCalls(), Not(testing::Contains(HasSubstr("max_level_completed"))));
     EXPECT_EQ(highest(), 5);
+}
+
+TEST_F(AnalyticsTest, TheOlderProvidersOnlyStartTheirServiceAndSendNothing) {
+    Boot();
+    Tick(10);
+    TakeCalls();
+    GameAnalyticsProvider gameAnalytics;
+    gameAnalytics.Inject(Scenes::container());
+    EmptyAnalyticsProvider empty;
+    for (IAnalyticsProvider* provider : std::initializer_list<IAnalyticsProvider*>{&gameAnalytics, &empty}) {
+        provider->LogEvent("any");
+        provider->LogEvent("any", "key", 2);
+        provider->LogStageStartedEvent(1);
+        provider->LogStageSuccededEvent(1, 0.5f);
+        provider->OnApplicationPause(true);
+    }
+    EXPECT_THAT(TakeCalls(), ElementsAre("GameAnalytics"));
+    EXPECT_EQ(gameAnalytics.Id(), "GAnalytics");
+    EXPECT_EQ(empty.Id(), "emptyProvider");
 }
 
 TEST_F(AnalyticsTest, TheJournalStaysBounded) {

@@ -27,6 +27,9 @@ public:
 /// Starts the ByteBrew SDK when its scene loads, as its provider also does.
 class AnalyticsInitializer : public Behaviour {
 public:
+    /// The player's consent to analytics; nothing asks for it or reads it.
+    static inline bool Consent = false;
+
     void Inject(Container& container) override { container.Fill(_sdk); }
     void InitializeByteBrew() { _sdk->Initialize(); }
 

@@ -2,13 +2,14 @@
 
 #include "engine/host/device.h"
 #include "engine/injection/container.h"
+#include "services/analytics/analytics_provider.h"
 
 namespace Corvane::Common {
 
 void AnalyticsService::Inject(Container& container) {
     _providers = container.ResolveAll<IAnalyticsService>();
-    LogEvent("start_analytics");
-    LogEvent("user_device", "device", Device::info().model);
+    LogEvent(CommonEvents::StartAnalytics);
+    LogEvent(CommonEvents::UserDevice, "device", Device::info().model);
 }
 
 void AnalyticsService::LogAppUserInstallEvent() const {
