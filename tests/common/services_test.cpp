@@ -10,6 +10,7 @@
 #include "common/timing/async_helper.h"
 #include "common/timing/timer.h"
 #include "common/utilities/better_list.h"
+#include "common/utilities/transform_extensions.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/files.h"
 #include "engine/core/time.h"
@@ -196,6 +197,30 @@ TEST_F(CommonTest, TheComponentCacheRemembersAbsenceUntilToldOtherwise) {
     EXPECT_EQ(cache.GetComponent<FadeParticles>(object), nullptr);
     cache.CacheComponent<FadeParticles>(object);
     EXPECT_EQ(cache.GetComponent<FadeParticles>(object), &added);
+}
+
+TEST_F(CommonTest, TransformSearchesPreferNearChildrenThenEarlierBranches) {
+    using namespace TransformExtensions;
+    Start("{}");
+    SceneObject& root = app->Named("Services");
+    SceneObject& first = Scenes::Create("First", &root);
+    SceneObject& second = Scenes::Create("Second", &root);
+    Scenes::Create("x", &Scenes::Create("Deep", &first));
+    Scenes::Create("x", &second);
+
+    const Transform* found = FindRecursive(root.transform(), "x");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(GetScenePath(*found), "/Services/First/Deep/x");
+    EXPECT_EQ(GetScenePath(*FindRecursive(second.transform(), "x")), "/Services/Second/x");
+    EXPECT_EQ(FindRecursive(root.transform(), "y"), nullptr);
+    EXPECT_EQ(GetScenePath(root.transform()), "/Services");
+
+    Scenes::Create("x", &root);
+    EXPECT_EQ(GetScenePath(*FindRecursive(root.transform(), "x")), "/Services/x");
+
+    SiblingsSetAcitve(first.transform(), false);
+    EXPECT_TRUE(first.isActive());
+    EXPECT_FALSE(second.isActive());
 }
 
 TEST_F(CommonTest, SoundPlayersTakeSourcesInTurnFollowSlowMotionAndCrossfade) {
