@@ -88,6 +88,61 @@ TEST_F(MovementTest, ATimedMoveEndsOnItsTargetOrWhenThatIsGone) {
     EXPECT_FALSE(orb.hasMoveToTargetEntityInTime());
 }
 
+TEST_F(MovementTest, SteeringTurnsAtItsRateUntilItsBudgetIsSpent) {
+    Boot(content);
+    GameEntity& target = Spawn("Ghost", {3, 0, 3});
+    GameEntity& hunter = *game().CreateEntity();
+    hunter.AddPosition({-3, 0, 3});
+    hunter.setEnemy(true);
+    hunter.AddAIState(AIState::ChannelingAttack);
+    hunter.AddTargetDefenderEntityId(target.id().value);
+    hunter.AddSpeed(0);
+    hunter.AddMaxSpeed(0);
+    hunter.AddMovementDirection({0, 0, 2});
+    hunter.AddMaxRotationSpeed(20 / game().fixedDeltaTime().value);
+    hunter.AddRotationForceAngles(30);
+
+    for (const float yaw : {20.0f, 30.0f, 30.0f}) {
+        Tick();
+        EXPECT_NEAR(SignedAngle(Axis::forward, hunter.movementDirection().value), yaw, 1e-3f);
+    }
+    EXPECT_NEAR(glm::length(hunter.movementDirection().value), 2, 1e-5f) << "a turn keeps the length";
+    EXPECT_EQ(hunter.rotationForceAngles().value, 0);
+}
+
+TEST_F(MovementTest, SpeedsFollowTheSlowAndDampingStopsAtZero) {
+    Boot(content);
+    GameEntity& walker = *game().CreateEntity();
+    walker.AddBaseSpeed(5);
+    walker.AddSlow(40);
+    Tick();
+    // The slow wears off a little in every tick.
+    EXPECT_NEAR(walker.slow().value, 40, 1);
+    EXPECT_FLOAT_EQ(walker.maxSpeed().value, 5 * (1 - walker.slow().value * 0.01f));
+    walker.RemoveSlow();
+    Tick();
+    EXPECT_FLOAT_EQ(walker.maxSpeed().value, 5);
+
+    GameEntity& shot = *game().CreateEntity();
+    shot.AddSpeed(1);
+    shot.AddDampenSpeed(100);
+    Tick();
+    EXPECT_EQ(shot.speed().value, 0);
+}
+
+TEST_F(MovementTest, ATurnAcrossTheBackIsShownTheShortWay) {
+    Boot(content);
+    GameEntity& turner = Spawn("Ghost", {0, 0, 3});
+    turner.AddRotation(170);
+    Tick();
+    turner.ReplaceRotation(-175);
+    Tick();
+    EXPECT_EQ(turner.rotationSnapshot().previous.rotation, -190);
+    EXPECT_EQ(turner.rotationSnapshot().current.rotation, -175);
+    Tick(2);
+    EXPECT_EQ(turner.interpolatedRotation().value, -175);
+}
+
 TEST_F(MovementTest, ViewsMoveSmoothlyAtAnyFrameRate) {
     for (const double rate : {30, 60, 144}) {
         for (const char* view : {"Ghost", "Body"}) {
