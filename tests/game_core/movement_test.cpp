@@ -143,6 +143,48 @@ TEST_F(MovementTest, ATurnAcrossTheBackIsShownTheShortWay) {
     EXPECT_EQ(turner.interpolatedRotation().value, -175);
 }
 
+TEST_F(MovementTest, AFollowerClosesInOnlyWhenItHasFallenBehind) {
+    Boot(content);
+    GameEntity& leader = *game().CreateEntity();
+    leader.AddPosition({4, 0, 3});
+    GameEntity& follower = *game().CreateEntity();
+    follower.AddPosition({1, 0, 3});
+    follower.AddFollowTarget(leader.id().value);
+    follower.AddFollowDistance(3);
+    Tick();
+    EXPECT_FALSE(follower.hasDestination());
+
+    follower.ReplacePosition({0.9f, 0, 3});
+    Tick();
+    ASSERT_TRUE(follower.hasDestination());
+    EXPECT_NEAR(glm::distance(follower.destination().value, Vector3(1, 0, 3)), 0, 1e-5f);
+}
+
+TEST_F(MovementTest, AWalkerThatEndsOffTheMeshIsPutBackOnIt) {
+    Boot(content);
+    GameEntity& walker = Spawn("Ghost", {-2.5f, 0, 0});
+    walker.setIsUsingNavmesh(true);
+    walker.AddSpeed(5);
+    walker.AddPath({{-2.5f, 0, 0}, {0, 0, 0}});
+    Tick(30);
+    EXPECT_TRUE(walker.path().path.empty());
+    const Vector3 place = walker.position().value;
+    EXPECT_GE(std::max(std::abs(place.x), std::abs(place.z)), 1) << "outside the block";
+    EXPECT_LT(glm::length(place), 3);
+}
+
+TEST_F(MovementTest, OnlyAPlaceOnTheMeshIsKeptAsSafe) {
+    Boot(content);
+    GameEntity& walker = *game().CreateEntity();
+    walker.AddPosition({-4, 0.6f, 3});
+    walker.AddMovementDirection({});
+    Tick();
+    EXPECT_FALSE(walker.hasLastSafePosition());
+    walker.ReplacePosition({-4, 0, 3});
+    Tick();
+    EXPECT_EQ(walker.lastSafePosition().value, Vector3(-4, 0, 3));
+}
+
 TEST_F(MovementTest, ViewsMoveSmoothlyAtAnyFrameRate) {
     for (const double rate : {30, 60, 144}) {
         for (const char* view : {"Ghost", "Body"}) {
