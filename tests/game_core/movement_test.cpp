@@ -143,6 +143,18 @@ TEST_F(MovementTest, ATurnAcrossTheBackIsShownTheShortWay) {
     EXPECT_EQ(turner.interpolatedRotation().value, -175);
 }
 
+TEST_F(MovementTest, ATurnEndedByTwoTicksOfOneFrameIsShownWhereItEnded) {
+    Boot(content, {}, 0.04);
+    GameEntity& turner = Spawn("Ghost", {0, 0, 3});
+    turner.AddRotation(0);
+    turner.AddMovementDirection({1, 0, 0});
+    turner.AddSpeed(1);
+    turner.AddMaxRotationSpeed(9 / game().fixedDeltaTime().value);
+    Tick(10);
+    EXPECT_EQ(turner.rotation().value, 90);
+    EXPECT_EQ(turner.interpolatedRotation().value, 90);
+}
+
 TEST_F(MovementTest, AFollowerClosesInOnlyWhenItHasFallenBehind) {
     Boot(content);
     GameEntity& leader = *game().CreateEntity();
