@@ -88,6 +88,115 @@ TEST_F(MovementTest, ATimedMoveEndsOnItsTargetOrWhenThatIsGone) {
     EXPECT_FALSE(orb.hasMoveToTargetEntityInTime());
 }
 
+TEST_F(MovementTest, SteeringTurnsAtItsRateUntilItsBudgetIsSpent) {
+    Boot(content);
+    GameEntity& target = Spawn("Ghost", {3, 0, 3});
+    GameEntity& hunter = *game().CreateEntity();
+    hunter.AddPosition({-3, 0, 3});
+    hunter.setEnemy(true);
+    hunter.AddAIState(AIState::ChannelingAttack);
+    hunter.AddTargetDefenderEntityId(target.id().value);
+    hunter.AddSpeed(0);
+    hunter.AddMaxSpeed(0);
+    hunter.AddMovementDirection({0, 0, 2});
+    hunter.AddMaxRotationSpeed(20 / game().fixedDeltaTime().value);
+    hunter.AddRotationForceAngles(30);
+
+    for (const float yaw : {20.0f, 30.0f, 30.0f}) {
+        Tick();
+        EXPECT_NEAR(SignedAngle(Axis::forward, hunter.movementDirection().value), yaw, 1e-3f);
+    }
+    EXPECT_NEAR(glm::length(hunter.movementDirection().value), 2, 1e-5f) << "a turn keeps the length";
+    EXPECT_EQ(hunter.rotationForceAngles().value, 0);
+}
+
+TEST_F(MovementTest, SpeedsFollowTheSlowAndDampingStopsAtZero) {
+    Boot(content);
+    GameEntity& walker = *game().CreateEntity();
+    walker.AddBaseSpeed(5);
+    walker.AddSlow(40);
+    Tick();
+    // The slow wears off a little in every tick.
+    EXPECT_NEAR(walker.slow().value, 40, 1);
+    EXPECT_FLOAT_EQ(walker.maxSpeed().value, 5 * (1 - walker.slow().value * 0.01f));
+    walker.RemoveSlow();
+    Tick();
+    EXPECT_FLOAT_EQ(walker.maxSpeed().value, 5);
+
+    GameEntity& shot = *game().CreateEntity();
+    shot.AddSpeed(1);
+    shot.AddDampenSpeed(100);
+    Tick();
+    EXPECT_EQ(shot.speed().value, 0);
+}
+
+TEST_F(MovementTest, ATurnAcrossTheBackIsShownTheShortWay) {
+    Boot(content);
+    GameEntity& turner = Spawn("Ghost", {0, 0, 3});
+    turner.AddRotation(170);
+    Tick();
+    turner.ReplaceRotation(-175);
+    Tick();
+    EXPECT_EQ(turner.rotationSnapshot().previous.rotation, -190);
+    EXPECT_EQ(turner.rotationSnapshot().current.rotation, -175);
+    Tick(2);
+    EXPECT_EQ(turner.interpolatedRotation().value, -175);
+}
+
+TEST_F(MovementTest, ATurnEndedByTwoTicksOfOneFrameIsShownWhereItEnded) {
+    Boot(content, {}, 0.04);
+    GameEntity& turner = Spawn("Ghost", {0, 0, 3});
+    turner.AddRotation(0);
+    turner.AddMovementDirection({1, 0, 0});
+    turner.AddSpeed(1);
+    turner.AddMaxRotationSpeed(9 / game().fixedDeltaTime().value);
+    Tick(10);
+    EXPECT_EQ(turner.rotation().value, 90);
+    EXPECT_EQ(turner.interpolatedRotation().value, 90);
+}
+
+TEST_F(MovementTest, AFollowerClosesInOnlyWhenItHasFallenBehind) {
+    Boot(content);
+    GameEntity& leader = *game().CreateEntity();
+    leader.AddPosition({4, 0, 3});
+    GameEntity& follower = *game().CreateEntity();
+    follower.AddPosition({1, 0, 3});
+    follower.AddFollowTarget(leader.id().value);
+    follower.AddFollowDistance(3);
+    Tick();
+    EXPECT_FALSE(follower.hasDestination());
+
+    follower.ReplacePosition({0.9f, 0, 3});
+    Tick();
+    ASSERT_TRUE(follower.hasDestination());
+    EXPECT_NEAR(glm::distance(follower.destination().value, Vector3(1, 0, 3)), 0, 1e-5f);
+}
+
+TEST_F(MovementTest, AWalkerThatEndsOffTheMeshIsPutBackOnIt) {
+    Boot(content);
+    GameEntity& walker = Spawn("Ghost", {-2.5f, 0, 0});
+    walker.setIsUsingNavmesh(true);
+    walker.AddSpeed(5);
+    walker.AddPath({{-2.5f, 0, 0}, {0, 0, 0}});
+    Tick(30);
+    EXPECT_TRUE(walker.path().path.empty());
+    const Vector3 place = walker.position().value;
+    EXPECT_GE(std::max(std::abs(place.x), std::abs(place.z)), 1) << "outside the block";
+    EXPECT_LT(glm::length(place), 3);
+}
+
+TEST_F(MovementTest, OnlyAPlaceOnTheMeshIsKeptAsSafe) {
+    Boot(content);
+    GameEntity& walker = *game().CreateEntity();
+    walker.AddPosition({-4, 0.6f, 3});
+    walker.AddMovementDirection({});
+    Tick();
+    EXPECT_FALSE(walker.hasLastSafePosition());
+    walker.ReplacePosition({-4, 0, 3});
+    Tick();
+    EXPECT_EQ(walker.lastSafePosition().value, Vector3(-4, 0, 3));
+}
+
 TEST_F(MovementTest, ViewsMoveSmoothlyAtAnyFrameRate) {
     for (const double rate : {30, 60, 144}) {
         for (const char* view : {"Ghost", "Body"}) {

@@ -260,6 +260,33 @@ TEST_F(HitsTest, LeavingPlayEndsEveryShot) {
     EXPECT_EQ(Count(GameMatcher::Explosion), 0);
 }
 
+TEST_F(HitsTest, AShotFliesLevelAtHeightOneFacingItsWayUntilItsLifeIsSpent) {
+    StartFight({{"Brief.json", ShotOf("Projectile", R"("lifeTime": 0.05)")}});
+    struct Case {
+        Vector3 aim;
+        Vector3 direction;
+        float rotation;
+    };
+    for (const auto& [aim, direction, rotation] : std::initializer_list<Case>{{{0, 0.5f, 1}, {0, 0, 1}, 0},
+                                                                              {{1, 0, 0}, {1, 0, 0}, 90},
+                                                                              {{0, 0, -1}, {0, 0, -1}, 180},
+                                                                              {{-1, 0, 0}, {-1, 0, 0}, -90},
+                                                                              {{0, 0, 0}, {0, 0, 0}, 0}}) {
+        GameEntity& shot = *AssetLibrary::Get<Projectile>("Brief").Create(
+            contexts(), 0, player().id().value, player().team().value, 10, {4, 2.5f, -4}, aim);
+        EXPECT_EQ(shot.position().value, Vector3(4, 1, -4));
+        EXPECT_EQ(shot.startPosition().value, Vector3(4, 1, -4));
+        EXPECT_EQ(shot.movementDirection().value, direction);
+        EXPECT_FLOAT_EQ(shot.rotation().value, rotation) << aim.x << " " << aim.y << " " << aim.z;
+    }
+
+    // 0.03 and 0.01 are left after the first two ticks; the third ends every one of them.
+    Tick(2);
+    EXPECT_EQ(Count(GameMatcher::Projectile), 5);
+    Tick();
+    EXPECT_EQ(Count(GameMatcher::Projectile), 0);
+}
+
 TEST_F(HitsTest, APickupIsPickedOnceAndOnlyByThePlayer) {
     StartFight({{"Token.json", R"({"base": "CoinOrb", "autoPickup": false, "pullingToPlayerPositionDistance": 0})"}});
     const EntityRef enemy = SpawnTarget({0, 0, -4});
