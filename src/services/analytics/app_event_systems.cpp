@@ -155,6 +155,8 @@ AmplitudeSystem::AmplitudeSystem(Contexts& /*contexts*/) {
     Add<SetMaxLevelCompletedAmplitudeUserPropertySystem>();
 }
 
+void SetMediaSourceAmplitudeUserPropertySystem::Inject(Container& container) { container.Fill(_storageService); }
+
 void UpdateMaxLevelCompletedAmplitudeUserPropertySystem::Inject(Container& container) {
     container.Fill(_storageService, _amplitude);
 }

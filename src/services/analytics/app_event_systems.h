@@ -22,6 +22,17 @@ public:
     explicit AmplitudeSystem(Contexts& contexts);
 };
 
+/// Would report where the install came from; the attribution event carries that, so no feature runs it.
+class SetMediaSourceAmplitudeUserPropertySystem final : public InitializeSystem {
+public:
+    void Inject(Container& container) override;
+
+private:
+    void Initialize() override {}
+
+    Common::IStorageService* _storageService = nullptr;
+};
+
 /// Raises the user property of the highest stage completed when a stage is finished.
 class UpdateMaxLevelCompletedAmplitudeUserPropertySystem final : public GameReactiveSystem {
 public:

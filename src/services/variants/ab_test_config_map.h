@@ -62,6 +62,11 @@ public:
 
 private:
     std::shared_ptr<GameConfiguration> MergeVariant(const ConfigVariant* variant) const;
+    /// The set of the player's cohort even where the default is forced.
+    std::shared_ptr<GameConfiguration> GetGameConfiguration() const { return MergeVariant(currentVariant()); }
+    static bool IsControlGroup(const std::string& cohortName) {
+        return cohortName.find("Control") != std::string::npos;
+    }
 };
 
 }  // namespace Corvane
