@@ -69,6 +69,8 @@ void Script::Execute(const std::string& command, const std::string& arguments) {
         _driver.RunCommand(arguments);
     } else if (command == "play") {
         _bot.Play(Count(arguments));
+    } else if (command == "until") {
+        PlayUntil(arguments);
     } else if (command == "win") {
         _bot.Win(Count(arguments));
     } else if (command == "upgrades") {
@@ -89,6 +91,14 @@ void Script::Touch(const std::string& arguments) {
     std::istringstream(arguments) >> phase >> x >> y >> finger;
     const Vector2 point(Coordinate(x), static_cast<float>(_driver.host().screenSize().y) - Coordinate(y));
     _driver.Touch(static_cast<TouchEvent::Phase>(Choice(phase, {"down", "move", "up"})), point, Count(finger));
+}
+
+void Script::PlayUntil(const std::string& arguments) {
+    std::string name, frames;
+    std::istringstream(arguments) >> name >> frames;
+    const bool isShown = _bot.PlayUntil([&] { return TouchPointOf(name).has_value(); },
+                                        Count(frames) * _driver.frameTime());
+    if (!isShown) throw PlaytestError(fmt::format("{} did not show in {} frames", name, frames));
 }
 
 void Script::PrintReport() {

@@ -20,6 +20,7 @@ public:
 private:
     void Execute(const std::string& command, const std::string& arguments);
     void Touch(const std::string& arguments);
+    void PlayUntil(const std::string& arguments);
     void PrintReport();
 
     Driver& _driver;
