@@ -96,8 +96,8 @@ void Script::Touch(const std::string& arguments) {
 void Script::PlayUntil(const std::string& arguments) {
     std::string name, frames;
     std::istringstream(arguments) >> name >> frames;
-    const bool isShown = _bot.PlayUntil([&] { return TouchPointOf(name).has_value(); },
-                                        Count(frames) * _driver.frameTime());
+    const bool isShown =
+        _bot.PlayUntil([&] { return TouchPointOf(name).has_value(); }, Count(frames) * _driver.frameTime());
     if (!isShown) throw PlaytestError(fmt::format("{} did not show in {} frames", name, frames));
 }
 
