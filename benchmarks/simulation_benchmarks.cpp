@@ -157,8 +157,8 @@ std::string ArenaRoom(int robotCount) {
     return R"({"base": "Room", "behaviours": {"RoomGrid": {"rows": [)" + rows + "]}}}";
 }
 
-/// The whole game in a fight: enemies of every kind about the player and shots of theirs in flight, their number topped
-/// up before each tick. Nobody dies, so every tick is like the last.
+/// The whole game in a fight: enemies of every kind about the player and shots of theirs in flight, both topped up
+/// before each tick. Robots that are down to half their health are healed, so that every tick is like the last.
 class Fight {
 public:
     Fight(int enemyCount, int shotCount)
