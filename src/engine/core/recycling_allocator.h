@@ -21,7 +21,9 @@ public:
 
     T* allocate(std::size_t count) {
         std::vector<void*>& spare = SparesOf(count);
-        if (spare.empty()) return static_cast<T*>(::operator new(count * sizeof(T)));
+        // T is a pointer for the block lists of a deque, so this is the size that is meant.
+        if (spare.empty())
+            return static_cast<T*>(::operator new(count * sizeof(T)));  // NOLINT(bugprone-sizeof-expression)
         void* memory = spare.back();
         spare.pop_back();
         return static_cast<T*>(memory);
