@@ -1,13 +1,50 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+
+#include "app/register_types.h"
+#include "engine/assets/asset_library.h"
 #include "engine/core/random.h"
 #include "engine/host/application.h"
 #include "engine/host/test_host.h"
+#include "engine/injection/container.h"
 #include "engine/navigation/navigation_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
+#include "entity_model/entities.h"
+#include "game_core/state/game_state.h"
+#include "gameplay/enemies/enemy.h"
+#include "gameplay/projectiles/projectile.h"
+#include "gameplay/stages/wave_systems.h"
+#include "gameplay/weapons/ranged_weapons.h"
+#include "playtest/driver.h"
+
+namespace {
+
+/// Counts the allocations made while it is switched on.
+std::atomic<bool> isCountingAllocations = false;
+std::atomic<long> allocationCount = 0;
+
+void* Allocate(std::size_t size) {
+    if (isCountingAllocations.load(std::memory_order_relaxed)) allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace Corvane {
 namespace {
@@ -103,6 +140,117 @@ void PhysicsStep(benchmark::State& state) {
     for (auto _ : state) arena.Step();
 }
 BENCHMARK(PhysicsStep)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+/// A square room of open floor with blocks of cover, about twelve square metres to a robot, the player in the middle.
+std::string ArenaRoom(int robotCount) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(robotCount * 3.0))) + 5;
+    std::string rows;
+    for (int z = 0; z < side; ++z) {
+        std::string row(side, '.');
+        for (int x = 0; x < side; ++x) {
+            if (x % 5 == 2 && z % 6 == 4) row[x] = '#';
+        }
+        if (z == 0) row.replace(0, 3, "eXe");
+        if (z == side / 2) row[side / 2] = 'P';
+        rows += (rows.empty() ? "\"" : ", \"") + row + "\"";
+    }
+    return R"({"base": "Room", "behaviours": {"RoomGrid": {"rows": [)" + rows + "]}}}";
+}
+
+/// The whole game in a fight: enemies of every kind about the player and shots of theirs in flight, both topped up
+/// before each tick. Robots that are down to half their health are healed, so that every tick is like the last.
+class Fight {
+public:
+    Fight(int enemyCount, int shotCount)
+        : _enemyCount(enemyCount), _shotCount(shotCount), _reach(static_cast<float>(std::sqrt(enemyCount * 12.0)) / 2) {
+        std::ofstream(_content.path() / "Room01.json") << ArenaRoom(enemyCount);
+        _application.emplace(_host, ApplicationOptions{.contentFolders = {DefaultContentFolder(), _content.path()},
+                                                       .registerTypes = RegisterGameTypes});
+        Playtest::Driver driver(_host, *_application);
+        driver.AwaitRoom();
+        GameContext& game = contexts().game;
+        DiscardCurrentWave(*game.stageInfoEntity());
+        ChangeGameState(game, GameState::Gameplay);
+        driver.RunFrames(30);
+        _center = game.playerEntity()->position().value;
+        for (int i = 0; i < 400; ++i) {
+            Prepare();
+            Tick();
+        }
+    }
+
+    void Prepare() {
+        GameContext& game = contexts().game;
+        const EnemiesConfig& config = Scenes::container().Resolve<EnemiesConfig>();
+        const std::vector<Enemy*>& kinds = AssetLibrary::All<Enemy>();
+        for (int missing = _enemyCount - game.GetGroup(GameMatcher::Enemy).count(); missing > 0; --missing) {
+            const Enemy& kind = *kinds[_random.Range(0, static_cast<int>(kinds.size()))];
+            kind.Spawn(contexts(), 1, config, _center + Vector3(Spread(), 0, Spread()));
+        }
+        for (GameEntity* robot : game.GetGroup(GameMatcher::AllOf(GameMatcher::Health, GameMatcher::MaxHealth))) {
+            if (robot->health().value < robot->maxHealth().value / 2) robot->ReplaceHealth(robot->maxHealth().value);
+        }
+
+        Projectile& shot = *AssetLibrary::Get<RangedWeapon>("EnemyGun").projectile;
+        for (int missing = _shotCount - game.GetGroup(GameMatcher::Projectile).count(); missing > 0; --missing) {
+            const Vector3 from = _center + Vector3(Spread(), 1, Spread());
+            const Vector3 to = _center + Vector3(Spread(), 1, Spread());
+            shot.Create(contexts(), 8, -1, config.enemiesTeam, 1, from, glm::normalize(Flattened(to - from)));
+        }
+    }
+
+    void Tick() {
+        _host.Advance(0.02);
+        _application->RunFrame();
+    }
+
+    static Contexts& contexts() { return Scenes::container().Resolve<Contexts>(); }
+
+private:
+    float Spread() { return _random.Range(-_reach, _reach); }
+
+    TemporaryFolder _content;
+    TestHost _host;
+    std::optional<Application> _application;
+    RandomStream _random;
+    int _enemyCount;
+    int _shotCount;
+    float _reach;
+    Vector3 _center;
+};
+
+/// One tick of the game with that many enemies: its systems, physics, navigation and views, without drawing. The
+/// counters give the part of the tick spent in physics and the allocations of a tick.
+void Tick(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    Fight fight(enemies, enemies < 50 ? 40 : enemies * 6);
+    double tickSeconds = 0, physicsSeconds = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fight.Prepare();
+        const double physicsBefore = Physics::busySeconds();
+        const long allocationsBefore = allocationCount;
+        isCountingAllocations = true;
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+
+        fight.Tick();
+
+        state.PauseTiming();
+        tickSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        isCountingAllocations = false;
+        physicsSeconds += Physics::busySeconds() - physicsBefore;
+        allocations += allocationCount - allocationsBefore;
+        state.ResumeTiming();
+    }
+    GameContext& game = Fight::contexts().game;
+    state.counters["physics_share"] = physicsSeconds / tickSeconds;
+    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["enemies"] = game.GetGroup(GameMatcher::Enemy).count();
+    state.counters["shots"] = game.GetGroup(GameMatcher::Projectile).count();
+}
+BENCHMARK(Tick)->Arg(12)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Corvane

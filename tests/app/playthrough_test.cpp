@@ -1,5 +1,6 @@
 #include "common/behaviours/pause_manager.h"
 #include "common/storage/encrypted_file_storage.h"
+#include "engine/audio/audio.h"
 #include "engine/widgets/controls.h"
 #include "game_support/game_test.h"
 #include "gameplay/chests/chest.h"
@@ -88,6 +89,29 @@ TEST_F(PlaythroughTest, EveryEnemyCanHurtThePlayer) {
         EXPECT_TRUE(app().RunUntil([] { return player().health().value < player().maxHealth().value; }, 30))
             << enemy->name();
     }
+}
+
+TEST_F(PlaythroughTest, TheMixOfAFightNeitherClipsNorFallsSilent) {
+    Boot();
+    Bot bot(driver());
+    const auto enemies = [] { return game().GetGroup(GameMatcher::Enemy).count(); };
+    int fightingSlices = 0, silentSlicesInARow = 0;
+    for (int slice = 0; slice < 200 && fightingSlices < 40; ++slice) {
+        const bool wasFighting = enemies() > 0;
+        Audio::StartRecording();
+        bot.Play(25);
+        const std::vector<float> mix = Audio::StopRecording();
+        ASSERT_FALSE(mix.empty());
+        const auto [low, high] = std::ranges::minmax(mix);
+        const float peak = std::max(-low, high);
+        EXPECT_LT(peak, 0.99f) << "clipped in slice " << slice;
+        if (!wasFighting || enemies() == 0) continue;
+        // A lull of half a second, while the robot looks for a clear shot, is no fault.
+        ++fightingSlices;
+        silentSlicesInARow = peak > 0.02f ? 0 : silentSlicesInARow + 1;
+        EXPECT_LT(silentSlicesInARow, 3) << "silent up to slice " << slice;
+    }
+    EXPECT_GE(fightingSlices, 40);
 }
 
 TEST_F(PlaythroughTest, LosingFocusInAFightSavesAndPausesAndNoFingerSticks) {

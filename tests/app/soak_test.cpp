@@ -109,6 +109,8 @@ TEST_F(SoakTest, StageAfterStageLeavesNothingBehind) {
         ASSERT_NO_FATAL_FAILURE(WinStage(bot));
         Tick(300);
         if (level == 1) std::tie(entities, behaviours) = std::pair(entitiesButItems(), RunningBehaviours());
+        // Each kind of enemy, shot and weapon gets a pool when it first comes, and the last kind comes in stage 6.
+        if (level == 6) behaviours = RunningBehaviours();
         if (level == 5) pages = ResidentPages();
         EXPECT_EQ(entitiesButItems(), entities) << "after stage " << level;
         // The equipped items differ in their stars and their moving parts.

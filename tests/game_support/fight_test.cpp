@@ -1,5 +1,6 @@
 #include "game_support/fight_test.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/time.h"

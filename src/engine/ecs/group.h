@@ -35,6 +35,7 @@ protected:
             ++_group->_cursorCount;
         }
         Cursor& operator=(const Cursor& other) {
+            if (this == &other) return *this;
             ++other._group->_cursorCount;
             --_group->_cursorCount;
             _group = other._group;

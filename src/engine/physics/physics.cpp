@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/assets/asset_library.h"
 #include "engine/core/time.h"
@@ -12,6 +13,17 @@ namespace Corvane::Engine {
 namespace {
 
 constexpr float longestRay = 1e6f;
+
+/// Adds the time of its scope to a sum.
+class BusyTimer {
+public:
+    explicit BusyTimer(double& sum) : _sum(sum), _start(std::chrono::steady_clock::now()) {}
+    ~BusyTimer() { _sum += std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count(); }
+
+private:
+    double& _sum;
+    std::chrono::steady_clock::time_point _start;
+};
 
 }  // namespace
 
@@ -39,6 +51,7 @@ CollisionWorld& Physics::world() { return current()._parts->world; }
 
 void Physics::Step(float seconds) {
     Physics& physics = current();
+    const BusyTimer timer(physics._busySeconds);
     physics._timeSinceStep -= Time::fixedDeltaTime();
     for (Rigidbody* body : physics._bodies) body->BeginStep(seconds);
     world().BeginStep();
@@ -56,6 +69,7 @@ std::optional<RayHit> Physics::CastRay(const Vector3& origin, const Vector3& dir
 
 const std::vector<RayHit>& Physics::CastRayAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                LayerMask layers) {
+    const BusyTimer timer(current()._busySeconds);
     std::vector<RayHit>& hits = current()._hits;
     hits.clear();
     const Vector3 unit = direction / glm::length(direction);
@@ -76,6 +90,7 @@ const std::vector<RayHit>& Physics::CastRayAll(const Vector3& origin, const Vect
 }
 
 bool Physics::TouchesSphere(const Vector3& center, float radius, LayerMask layers) {
+    const BusyTimer timer(current()._busySeconds);
     if (!IsFinite(center + radius)) return false;
     world().PrepareForQuery();
     const ColliderShape sphere{.center = center, .radius = radius};

@@ -46,6 +46,8 @@ public:
     static const std::vector<RayHit>& CastRayAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  LayerMask layers = defaultRayLayers);
     static bool TouchesSphere(const Vector3& center, float radius, LayerMask layers);
+    /// The time spent in steps and queries since the start, for profiling.
+    static double busySeconds() { return current()._busySeconds; }
 
     /// Takes the LayerMatrix from the content, once that is loaded.
     void ApplyLayerMatrix();
@@ -64,6 +66,7 @@ private:
     std::vector<Rigidbody*> _bodies;
     std::vector<RayHit> _hits;
     float _timeSinceStep = 0;
+    double _busySeconds = 0;
 };
 
 }  // namespace Corvane::Engine

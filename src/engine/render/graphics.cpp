@@ -54,9 +54,9 @@ void Graphics::UpdateParticles() {
 
 void Graphics::UpdateTrails() {
     // A trail raises an event, whose handlers may disable any trail.
-    std::vector<Ref<TrailRenderer>> trails;
-    for (const auto& [id, trail] : _stage.trails) trails.emplace_back(trail);
-    for (const Ref<TrailRenderer>& trail : trails) {
+    _trailsToAdvance.clear();
+    for (const auto& [id, trail] : _stage.trails) _trailsToAdvance.emplace_back(trail);
+    for (const Ref<TrailRenderer>& trail : _trailsToAdvance) {
         if (trail && trail->isRunning()) trail->Advance();
     }
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/recycling_allocator.h"
 #include "engine/core/service.h"
 #include "engine/render/lighting.h"
 #include "engine/render/picture.h"
@@ -27,7 +28,7 @@ struct DrawStatistics {
 
 /// The running behaviours of one class, oldest first.
 template <class T>
-using Roster = std::map<int, T*>;
+using Roster = std::map<int, T*, std::less<>, RecyclingAllocator<std::pair<const int, T*>>>;
 
 /// Knows everything that can be drawn and draws it. It touches the graphics processor only when a frame is drawn.
 class Graphics : public Service<Graphics> {
@@ -82,6 +83,7 @@ private:
     Stage _stage;
     int _qualityLevel = qualityLevelCount - 1;
     std::uint64_t _effectCount = 0;
+    std::vector<Ref<TrailRenderer>> _trailsToAdvance;
     DrawStatistics _statistics;
     std::unique_ptr<PixelTexture> _softDot;
     std::unique_ptr<Painter> _painter;

@@ -6,6 +6,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
+#include "engine/core/recycling_allocator.h"
 #include "engine/render/gradient.h"
 #include "engine/render/renderer.h"
 
@@ -84,7 +85,8 @@ private:
     bool IsInView() const;
 
     /// The newest comes first.
-    std::deque<Mark> _marks;
+    // Trails start and end with their shots, many a second.
+    std::deque<Mark, RecyclingAllocator<Mark>> _marks;
     bool _isVisible = false;
 };
 

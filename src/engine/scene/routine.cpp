@@ -97,7 +97,8 @@ void Routines::Update() {
 
 RoutineHandle Routines::Launch(Object& owner, Routine routine, bool isDelayedCall) {
     const Routine::Handle handle = routine._handle;
-    const auto state = std::make_shared<RoutineState>(RoutineState{&owner, std::move(routine), handle, isDelayedCall});
+    const auto state = std::allocate_shared<RoutineState>(
+        RecyclingAllocator<RoutineState>(), RoutineState{&owner, std::move(routine), handle, isDelayedCall});
     handle.promise().state = state.get();
     _routines.push_back(state);
     Resume(*state);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/core/recycling_allocator.h"
 #include "engine/core/service.h"
 
 namespace Corvane::Engine {
@@ -37,6 +39,12 @@ public:
         ReturnToCaller final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
+
+        // Routines start and end many times a second, so their frames are reused.
+        static void* operator new(std::size_t size) { return RecyclingAllocator<std::byte>().allocate(size); }
+        static void operator delete(void* frame, std::size_t size) {
+            RecyclingAllocator<std::byte>().deallocate(static_cast<std::byte*>(frame), size);
+        }
     };
 
     Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
