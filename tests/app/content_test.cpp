@@ -5,8 +5,12 @@
 #include "game_core/map/map_config.h"
 #include "game_support/game_test.h"
 #include "gameplay/enemies/enemy.h"
+#include "gameplay/items/armor.h"
+#include "gameplay/projectiles/projectile.h"
 #include "gameplay/stages/levels_config.h"
 #include "gameplay/stages/stages_config.h"
+#include "gameplay/weapons/contact_weapons.h"
+#include "gameplay/weapons/ranged_weapons.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -76,6 +80,43 @@ TEST_F(ContentTest, EveryRoomCanBeWalkedAndHoldsItsLargestWave) {
                     EXPECT_LE(SizeRange(wave).second, std::ssize(enemyPoints));
                 }
             }
+        }
+    }
+}
+
+// An attack is fair when the slowest robot, seeing its warning, can react and step its width plus the size of the
+// danger aside before it lands. Aimed shots follow the robot until they leave, so their warning is the aim alone.
+TEST_F(ContentTest, EveryEnemyAttackIsAnnouncedLongEnoughToDodge) {
+    constexpr float reaction = 0.25f;
+    constexpr float robotWidth = 1.1f;
+    constexpr float shotRadius = 0.35f;
+
+    std::vector<const Armor*> enemyArmors;
+    for (const Enemy* enemy : AssetLibrary::All<Enemy>()) enemyArmors.push_back(enemy->armor);
+    float slowest = INFINITY;
+    for (const Armor* armor : AssetLibrary::All<Armor>()) {
+        if (std::ranges::find(enemyArmors, armor) == enemyArmors.end() && armor->movementSpeed > 0) {
+            slowest = std::min(slowest, static_cast<float>(armor->movementSpeed));
+        }
+    }
+    ASSERT_LT(slowest, INFINITY);
+
+    for (const Enemy* enemy : AssetLibrary::All<Enemy>()) {
+        for (const Weapon* weapon : enemy->weapons) {
+            SCOPED_TRACE(fmt::format("{} with {}", enemy->name(), weapon->name()));
+            float warning = enemy->aimingTime;
+            float danger = shotRadius;
+            if (const auto* laser = dynamic_cast<const LaserWeapon*>(weapon)) {
+                warning += laser->fadeInTime;
+            } else if (const auto* artillery = dynamic_cast<const ArtilleryWeapon*>(weapon)) {
+                const auto* shell = dynamic_cast<const ExplosiveProjectile*>(artillery->projectile);
+                ASSERT_NE(shell, nullptr);
+                warning += shell->lifeTime;
+                danger = shell->explosionRange;
+            } else if (dynamic_cast<const MeleeWeapon*>(weapon)) {
+                danger = std::max(weapon->range - enemy->optimalDistanceToTarget, 0.0f);
+            }
+            EXPECT_GE(warning, reaction + (robotWidth + danger) / slowest);
         }
     }
 }
