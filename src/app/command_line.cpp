@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/register_types.h"
+#include "engine/assets/content_node.h"
+#include "engine/core/log.h"
 #include "engine/core/parse.h"
 
 namespace Corvane {
@@ -39,6 +41,18 @@ std::optional<int> CommandLine::Parse(CLI::App& parser, int argc, char** argv) {
 
 ApplicationOptions CommandLine::applicationOptions() const {
     return {.contentFolders = {contentFolder}, .registerTypes = RegisterGameTypes};
+}
+
+int CommandLine::ReportFailure() {
+    try {
+        throw;
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+        return badInput;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return 1;
+    }
 }
 
 }  // namespace Corvane

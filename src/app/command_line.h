@@ -26,6 +26,9 @@ struct CommandLine {
     std::optional<int> Parse(CLI::App& parser, int argc, char** argv);
 
     ApplicationOptions applicationOptions() const;
+
+    /// Logs the exception that is being handled and returns the exit status for it. Call it only from a handler.
+    static int ReportFailure();
 };
 
 }  // namespace Corvane

@@ -1,8 +1,6 @@
 #include <CLI/CLI.hpp>
 
 #include "app/command_line.h"
-#include "engine/assets/content_node.h"
-#include "engine/core/log.h"
 #include "engine/host/window_host.h"
 
 int main(int argc, char** argv) try {
@@ -16,10 +14,6 @@ int main(int argc, char** argv) try {
     Application application(host, options.applicationOptions());
     host.Run(application);
     return 0;
-} catch (const Corvane::ContentError& error) {
-    Corvane::Log::Error(error.what());
-    return Corvane::CommandLine::badInput;
-} catch (const std::exception& error) {
-    Corvane::Log::Error(error.what());
-    return 1;
+} catch (...) {
+    return Corvane::CommandLine::ReportFailure();
 }

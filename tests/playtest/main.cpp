@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/command_line.h"
-#include "engine/assets/content_node.h"
 #include "engine/core/log.h"
 #include "playtest/script.h"
 
@@ -40,10 +39,6 @@ int main(int argc, char** argv) try {
     std::ifstream file(scriptFile);
     Playtest::Script(driver, hostOptions.seed, errorCount).Run(scriptFile.empty() ? std::cin : file);
     return 0;
-} catch (const Corvane::ContentError& error) {
-    Corvane::Log::Error(error.what());
-    return Corvane::CommandLine::badInput;
-} catch (const std::exception& error) {
-    Corvane::Log::Error(error.what());
-    return 1;
+} catch (...) {
+    return Corvane::CommandLine::ReportFailure();
 }

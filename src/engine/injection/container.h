@@ -61,12 +61,6 @@ public:
             _binding.isTransient = true;
         }
 
-        /// The instance that is bound under another type.
-        template <class Other>
-        void ToBindingOf() {
-            _binding.build = [](Container& container) -> void* { return static_cast<T*>(&container.Resolve<Other>()); };
-        }
-
         /// Start-up work for which the new instance must be bound already, as when what it makes asks for it.
         Binder& Then(std::function<void(T&, Container&)> startUp) {
             _binding.startUp = [startUp](void* instance, Container& container) {

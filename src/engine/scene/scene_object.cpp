@@ -66,10 +66,6 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
     return child == _children.end() ? nullptr : *child;
 }
 
-int SceneObject::siblingIndex() const {
-    return _parent ? static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin()) : 0;
-}
-
 void SceneObject::setSiblingIndex(int index) {
     if (!_parent) return;
     std::vector<SceneObject*>& siblings = _parent->_children;

@@ -46,7 +46,6 @@ public:
     const std::vector<SceneObject*>& children() const { return _children; }
     SceneObject& child(int index) const { return *_children.at(index); }
     SceneObject* FindChild(std::string_view name) const;
-    int siblingIndex() const;
     void setSiblingIndex(int index);
 
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return _behaviours; }

@@ -92,11 +92,6 @@ Tween Tweens::Move(Transform& target, const Vector3& end, float duration) {
     return To(target, get, set, end, duration);
 }
 
-Tween Tweens::MoveLocal(Transform& target, const Vector3& end, float duration) {
-    const auto [get, set] = LocalPositionOf(target);
-    return To(target, get, set, end, duration);
-}
-
 Tween Tweens::MoveLocalY(Transform& target, float end, float duration) {
     const auto get = [&] { return target.localPosition().y; };
     const auto set = [&](float y) { target.setLocalPosition({target.localPosition().x, y, target.localPosition().z}); };

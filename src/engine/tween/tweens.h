@@ -67,7 +67,6 @@ public:
     static TweenSequence Sequence(Object& target);
 
     static Tween Move(Transform& target, const Vector3& end, float duration);
-    static Tween MoveLocal(Transform& target, const Vector3& end, float duration);
     static Tween MoveLocalY(Transform& target, float end, float duration);
     static Tween Scale(Transform& target, TweenValue end, float duration);
     static Tween PunchScale(Transform& target, const PunchShape& shape, float duration);
