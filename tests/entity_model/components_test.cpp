@@ -166,6 +166,26 @@ TEST_F(Components, ModifierSourcesAddUpTheirLiveSources) {
     EXPECT_EQ(owner->damageModifierSources().totalValue(), 0);
 }
 
+TEST_F(Components, TheFirstSourceOrListenerIsAddedAndLaterOnesReplace) {
+    struct Listener : Object, IHealthListener {
+        void OnHealth(GameEntity*, float) override {}
+    } listener;
+    GameEntity* owner = game.CreateEntity();
+    Collector<GameEntity> added(game,
+                                {GameMatcher::HealthModifierSources.Added(), GameMatcher::HealthListener.Added()});
+    Collector<GameEntity> removed(
+        game, {GameMatcher::HealthModifierSources.Removed(), GameMatcher::HealthListener.Removed()});
+    owner->AddHealthModifierSource(owner);
+    owner->AddHealthListener(&listener);
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(removed.count(), 0);
+
+    owner->AddHealthListener(&listener);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(owner->healthListener().value.size(), 2);
+    EXPECT_THAT(owner->healthModifierSources().values, ElementsAre(owner));
+}
+
 TEST_F(Components, APooledListStartsEmptyOnItsNextEntity) {
     GameEntity* first = game.CreateEntity();
     GameEntity* second = game.CreateEntity();

@@ -140,7 +140,12 @@ ${Total} ${Class}::totalValue() const {
 }
 
 void ${Entity}::Add${Modifier}Source(EntityRef value) {
-    if (!has${Name}()) Add${Name}({});
+    if (!has${Name}()) {
+        // The first one is simply added, so that watchers see no replacement.
+        auto& component = *static_cast<${Class}*>(SpareComponent(${index}));
+        component.values.assign(1, value);
+        return AddSpare(${index});
+    }
     ${name}().values.push_back(value);
     Notify${Name}Changed();
 }
@@ -162,7 +167,11 @@ macro(entity_emit_listeners)
 ")
     string(APPEND definitions "
 void ${Entity}::Add${Name}(Ref<I${Name}> value) {
-    if (!has${Name}()) Add${Name}(std::vector<Ref<I${Name}>>());
+    if (!has${Name}()) {
+        auto& component = *static_cast<${Class}*>(SpareComponent(${index}));
+        component.value.assign(1, value);
+        return AddSpare(${index});
+    }
     ${name}().value.push_back(value);
     Notify${Name}Changed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "common/names.h"
 #include "entity_model/entities.h"
 
@@ -21,7 +23,7 @@ struct EntityInfo {
 
 /// The Game context at one moment, oldest entity first.
 struct GameStateSnapshot {
-    int gameServerTick = 0;
+    std::int64_t gameServerTick = 0;
     std::vector<EntityInfo> gameEntities;
 };
 
