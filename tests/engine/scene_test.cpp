@@ -151,6 +151,30 @@ TEST_F(SceneTest, DeactivationEndsRoutinesButNotDelayedCalls) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(SceneTest, DeactivationEndsOnlyTheRoutinesOfItsOwnObject) {
+    Start(R"({"A": {"behaviours": {"Witness": {}}}, "B": {"behaviours": {"Witness": {}}}})");
+    Witness& first = app->Named("A").Get<Witness>();
+    Witness& second = app->Named("B").Get<Witness>();
+    int firstFrames = 0;
+    int secondFrames = 0;
+    Routines::Start(first, CountFrames(&firstFrames));
+    Routines::Start(second, CountFrames(&secondFrames));
+    first.object().setActive(false);
+    app->RunFrames(2);
+    EXPECT_EQ(firstFrames, 0);
+    EXPECT_EQ(secondFrames, 2);
+
+    // Started again once the old one has been cleared away, it is ended by the next deactivation too.
+    first.object().setActive(true);
+    const RoutineHandle again = Routines::Start(first, CountFrames(&firstFrames));
+    app->RunFrames(1);
+    first.object().setActive(false);
+    app->RunFrames(1);
+    EXPECT_FALSE(again.isRunning());
+    EXPECT_EQ(firstFrames, 1);
+    EXPECT_EQ(secondFrames, 4);
+}
+
 Routine FailLater() {
     co_await WaitRealSeconds(0.1f);
     throw std::runtime_error("inner");

@@ -62,15 +62,20 @@ void Contacts::RaiseEnds() {
 }
 
 void Contacts::RaiseBegins() {
+    _dropped.clear();
     for (const Contact& contact : _begun) {
         if (!IsInUse(contact.first, contact.serials.first) || !IsInUse(contact.second, contact.serials.second)) {
             // An earlier listener has put one of them away, so this contact neither begins nor ends.
-            _current.erase(std::ranges::lower_bound(_current, contact.serials, {}, &Contact::serials));
+            _dropped.push_back(contact.serials);
             continue;
         }
         Tell(*contact.first, [&](IContactListener& listener) { listener.OnContactBegin(*contact.second); });
         Tell(*contact.second, [&](IContactListener& listener) { listener.OnContactBegin(*contact.first); });
     }
+    if (_dropped.empty()) return;
+    std::ranges::sort(_dropped);
+    std::erase_if(_current,
+                  [&](const Contact& contact) { return std::ranges::binary_search(_dropped, contact.serials); });
 }
 
 bool Contacts::IsInUse(const Ref<Collider>& collider, std::uint64_t serial) const {

@@ -34,6 +34,8 @@ private:
     std::vector<Contact> _current;
     std::vector<Contact> _previous;
     std::vector<Contact> _begun;
+    /// The begun contacts that came to nothing, taken out of the current ones at the end.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> _dropped;
 };
 
 }  // namespace Corvane::Engine

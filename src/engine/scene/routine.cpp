@@ -9,6 +9,8 @@ namespace Corvane::Engine {
 
 struct RoutineState {
     Ref<Object> owner;
+    /// The owner it was started by, also once that has been destroyed.
+    const Object* startedBy = nullptr;
     Routine routine;
     /// The innermost of the nested routines, which is the one that waits.
     Routine::Handle waiting;
@@ -82,8 +84,11 @@ RoutineHandle Routines::CallAfter(Object& owner, float seconds, std::function<vo
 }
 
 void Routines::StopAll(const Object& owner) {
-    for (const auto& state : current()._routines) {
-        if (!state->isDelayedCall && state->owner.get() == &owner) state->isStopped = true;
+    const auto found = current()._routinesOf.find(&owner);
+    if (found == current()._routinesOf.end()) return;
+    for (RoutineState* state : found->second) {
+        // The key may be the address of an owner since destroyed, whose routines have ended anyway.
+        if (state->owner.get() == &owner) state->isStopped = true;
     }
 }
 
@@ -92,15 +97,24 @@ void Routines::Update() {
         RoutineState& state = *_routines[i];
         if (state.isRunning() && IsDue(state)) Resume(state);
     }
-    std::erase_if(_routines, [](const auto& state) { return !state->isRunning(); });
+    std::erase_if(_routines, [&](const auto& state) {
+        if (state->isRunning()) return false;
+        if (!state->isDelayedCall) {
+            const auto found = _routinesOf.find(state->startedBy);
+            std::erase(found->second, state.get());
+            if (found->second.empty()) _routinesOf.erase(found);
+        }
+        return true;
+    });
 }
 
 RoutineHandle Routines::Launch(Object& owner, Routine routine, bool isDelayedCall) {
     const Routine::Handle handle = routine._handle;
     const auto state = std::allocate_shared<RoutineState>(
-        RecyclingAllocator<RoutineState>(), RoutineState{&owner, std::move(routine), handle, isDelayedCall});
+        RecyclingAllocator<RoutineState>(), RoutineState{&owner, &owner, std::move(routine), handle, isDelayedCall});
     handle.promise().state = state.get();
     _routines.push_back(state);
+    if (!isDelayedCall) _routinesOf[&owner].push_back(state.get());
     Resume(*state);
     return RoutineHandle(state);
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,8 @@ private:
     static void Resume(RoutineState& state);
 
     std::vector<std::shared_ptr<RoutineState>> _routines;
+    /// The routines that StopAll ends, by the owner that started them, so that it need not look through them all.
+    std::unordered_map<const Object*, std::vector<RoutineState*>> _routinesOf;
 };
 
 }  // namespace Corvane::Engine
