@@ -197,10 +197,12 @@ TEST_F(StorageTest, AProcessKilledWhileSavingLeavesWholeFiles) {
     for (int round = 0; round < 40; ++round) {
         const int before = store().GetInt("count");
         const pid_t child = fork();
-        for (int count = before + 1; child == 0; ++count) {
-            store().SetInt("count", count);
-            store().SetInt("twice", 2 * count);
-            store().SaveImmiediate();
+        if (child == 0) {
+            for (int count = before + 1;; ++count) {
+                store().SetInt("count", count);
+                store().SetInt("twice", 2 * count);
+                store().SaveImmiediate();
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(round * 700));
         kill(child, SIGKILL);

@@ -153,7 +153,9 @@ TEST_F(Drawing, EachMaterialPropertyChangesOnlyItsOwnRenderer) {
 TEST_F(Drawing, ACrowdTakesAFewCallsAtEveryQualityLevel) {
     Start("SampleShowcase");
     for (int i = 0; i < 16; ++i) {
-        SceneObject& robot = app->Instantiate("SampleRobot", {i % 4 * 1.5f - 2.25f, 0, i / 4 * 1.5f - 2.25f});
+        const int column = i % 4;
+        const int row = i / 4;
+        SceneObject& robot = app->Instantiate("SampleRobot", {column * 1.5f - 2.25f, 0, row * 1.5f - 2.25f});
         robot.transform().setRotation(Yaw(135));
         robot.ForEachInChildren<Renderer>([&](Renderer& piece) {
             piece.material().SetFloat(i % 2 ? "_DissolveAmount" : "_AdditiveValue", i / 24.0f);

@@ -50,6 +50,7 @@ TEST(AudioMixer, MakesTheExpectedSamples) {
 
 TEST(AudioSource, ManyLoudSoundsAtOnceKeepTheirWaveShape) {
     std::vector<std::int16_t> sine;
+    sine.reserve(audioSampleRate / 10);
     for (int i = 0; i < audioSampleRate / 10; ++i) sine.push_back(static_cast<std::int16_t>(30000 * std::sin(i * 0.1)));
     const AudioClip clip(sine);
     TestApp app;

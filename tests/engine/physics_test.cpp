@@ -142,6 +142,7 @@ TEST_F(PhysicsTest, CrowdThatIsThrownAboutStaysInItsRoomAndComesToRest) {
     Wall({}, 1, 2).transform().setRotation(Yaw(30));
     RandomStream random(7);
     std::vector<Rigidbody*> crowd;
+    crowd.reserve(20);
     for (int i = 0; i < 20; ++i) crowd.push_back(&Robot({3, 0, 3}));
 
     for (int step = 0; step < 400; ++step) {
@@ -156,6 +157,7 @@ TEST_F(PhysicsTest, CrowdThatIsThrownAboutStaysInItsRoomAndComesToRest) {
     }
     for (int step = 0; step < 200; ++step) Step();
     std::vector<Vector3> rest;
+    rest.reserve(crowd.size());
     for (const Rigidbody* robot : crowd) rest.push_back(robot->position());
     Step();
     for (std::size_t i = 0; i < crowd.size(); ++i) EXPECT_EQ(crowd[i]->position(), rest[i]);

@@ -30,6 +30,7 @@ TEST_F(EnemiesTest, AWaveTakesItsGuaranteedEnemiesAndThenWhatFitsItsBudget) {
         {R"({"enemies": [{"enemy": "Dummy", "guarantedCount": 1}]})", 1},
     };
     std::vector<std::string> waves;
+    waves.reserve(cases.size());
     for (const Case& each : cases) waves.push_back(each.wave);
     BootStage({waves}, {{"+StagesConfig.json", R"({"maxEnemiesPerWave": 4, "weakestEnemy": "Dummy"})"},
                         {"Giant.json", R"({"base": "Dummy", "armor": {"base": "EnemyPlating", "baseHealth": 9000}})"}});

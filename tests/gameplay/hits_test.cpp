@@ -18,12 +18,14 @@ protected:
     std::vector<float> LossesTo(const std::string& shot, const std::vector<Vector3>& places) {
         StartFight({{"Shot.json", shot}});
         std::vector<EntityRef> targets;
+        targets.reserve(places.size());
         for (const Vector3& place : places) targets.push_back(SpawnTarget(place));
         Fire("Shot", Axis::forward, 10);
         app().RunFor(2);
         EXPECT_EQ(Count(GameMatcher::AnyOf(GameMatcher::Projectile, GameMatcher::Explosion)), 0);
 
         std::vector<float> losses;
+        losses.reserve(targets.size());
         for (const EntityRef& target : targets) losses.push_back(LossOf(*target));
         return losses;
     }

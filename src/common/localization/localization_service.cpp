@@ -111,7 +111,7 @@ std::string_view LocalizationService::GetLanguageText(Language language) {
 }
 
 Language LocalizationService::MapSystemLanguage(std::string_view locale) {
-    using enum Language;
+    using enum Common::Language;
     constexpr std::pair<std::string_view, Language> locales[] = {
         {"en", en_US}, {"pl", PL}, {"de", DE}, {"fr", FR},     {"es", ES},     {"pt", PTBR},   {"ko", KO},
         {"ru", RU},    {"ja", JA}, {"it", IT}, {"zh_TW", ZHT}, {"zh_HK", ZHT}, {"zh_MO", ZHT}, {"zh", ZHS}};

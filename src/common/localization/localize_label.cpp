@@ -1,7 +1,5 @@
 #include "common/localization/localize_label.h"
 
-#include <ranges>
-
 #include "common/localization/localization_service.h"
 #include "engine/assets/fields.h"
 #include "engine/widgets/label.h"
@@ -32,8 +30,13 @@ void LocalizeLabel::ChangeText() {
     if (!label) return CvnLogger::Log("!!!", &object());
     if (_localizeCode.empty()) _localizeCode = label->text();
 
+    // The parts are joined by '+'; an empty code has none.
     std::string text;
-    for (const auto part : std::views::split(_localizeCode, '+')) text += Resolve({part.begin(), part.end()});
+    const std::string_view code = _localizeCode;
+    for (std::size_t start = 0, plus = 0; !code.empty() && plus != code.npos; start = plus + 1) {
+        plus = code.find('+', start);
+        text += Resolve(code.substr(start, plus - start));
+    }
     if (!text.empty()) label->setText(uppercaseMode ? ToUpperCase(text) : text);
 }
 

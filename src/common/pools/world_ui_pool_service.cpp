@@ -1,5 +1,7 @@
 #include "common/pools/world_ui_pool_service.h"
 
+#include <algorithm>
+
 #include "common/behaviours/component_cache.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas_group.h"
@@ -27,6 +29,7 @@ void WorldUIPoolService::Destroy(SceneObject& object) {
 
 void WorldUIPoolService::Prewarm(const Template& source, int count) {
     std::vector<SceneObject*> objects;
+    objects.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) objects.push_back(&Create(source));
     for (SceneObject* object : objects) Destroy(*object);
 }

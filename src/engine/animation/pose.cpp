@@ -55,7 +55,7 @@ const Pose::Binding& Pose::BindingOf(const SceneObject& model, const AnimationCl
     const auto known = std::ranges::find(_bindings, &clip, &Binding::clip);
     if (known != _bindings.end()) return *known;
 
-    Binding& binding = _bindings.emplace_back(&clip);
+    Binding& binding = _bindings.emplace_back(Binding{&clip});
     for (const auto& [name, motion] : clip.pieces) {
         SceneObject* piece = FindBelow(model, name);
         binding.pieces.push_back(piece ? IndexOf(piece->transform()) : -1);

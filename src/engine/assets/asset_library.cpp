@@ -37,6 +37,8 @@ Json ParseStrictly(const std::string& text, const std::string& file) {
 
 }  // namespace
 
+// The JSON value's destructor is noexcept, but reserves memory, which the checker takes for a throw.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct AssetLibrary::Entry {
     enum class Stage { Found, Creating, Created, Reading, Read };
 

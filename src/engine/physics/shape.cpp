@@ -49,7 +49,7 @@ std::optional<SurfaceHit> CapsuleEntry(const ColliderShape& shape, const Vector3
     const float halfHeight = shape.halfSize.y;
     if (halfHeight == 0) return SphereEntry(shape.radius, origin, direction);
 
-    const auto side = SphereEntry(shape.radius, Flattened(origin), Flattened(direction));
+    auto side = SphereEntry(shape.radius, Flattened(origin), Flattened(direction));
     if (side && std::abs(origin.y + direction.y * side->distance) <= halfHeight) return side;
 
     const auto top = SphereEntry(shape.radius, origin - Axis::up * halfHeight, direction);

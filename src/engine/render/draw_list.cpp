@@ -1,9 +1,11 @@
 #include "engine/render/draw_list.h"
 
+#include <cmath>
+
 namespace Corvane::Engine {
 
 DrawList::Bytes ToBytes(const Color& color) {
-    const auto toByte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const auto toByte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 

@@ -118,7 +118,7 @@ std::unique_ptr<SceneObject> SceneObject::Clone() const {
         clones[&original._transform] = &clone->_transform;
 
         for (const auto& behaviour : original._behaviours) {
-            const std::type_info& type = typeid(*behaviour.get());
+            const std::type_info& type = typeid(*behaviour);
             std::unique_ptr<Behaviour> copy(static_cast<Behaviour*>(AssetLibrary::types().Create(type).release()));
             if (!copy) throw std::logic_error(TypeName(type) + " cannot be cloned: it is not a registered type");
             copy->_isEnabled = behaviour->_isEnabled;

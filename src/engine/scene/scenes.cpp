@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/assets/asset_library.h"
 #include "engine/core/log.h"
@@ -172,9 +171,9 @@ void Scenes::NotifyQuit() {
 
 // Behaviours hear of their end while the services still stand, and the services go while the objects do.
 void Scenes::UnloadEverything() {
-    for (const auto& root : _roots | std::views::reverse) TearDown(*root);
+    for (auto root = _roots.rbegin(); root != _roots.rend(); ++root) TearDown(**root);
     _container = std::make_unique<Container>();
-    for (const auto& root : _roots | std::views::reverse) TearDown(*root);
+    for (auto root = _roots.rbegin(); root != _roots.rend(); ++root) TearDown(**root);
     while (!_roots.empty()) _roots.pop_back();
 
     for (const Request& request : _requests) *request.operation._status = SceneOperation::Status::Failed;
@@ -219,8 +218,9 @@ SceneObject& Scenes::AddRoot(std::unique_ptr<SceneObject> root) {
 }
 
 SceneObject* Scenes::FindRoot(std::string_view name) const {
-    for (const auto& root : _roots | std::views::drop(1)) {
-        if (root->name() == name) return root.get();
+    // The first root holds what is kept across scenes and is no scene itself.
+    for (std::size_t i = 1; i < _roots.size(); ++i) {
+        if (_roots[i]->name() == name) return _roots[i].get();
     }
     return nullptr;
 }

@@ -1,7 +1,5 @@
 #include "engine/widgets/widgets.h"
 
-#include <ranges>
-
 #include "engine/assets/asset_library.h"
 #include "engine/host/device.h"
 #include "engine/host/input.h"
@@ -43,9 +41,10 @@ bool TakesTouches(const SceneObject& object) {
 template <class Enter, class Matches>
 SceneObject* FindForemost(SceneObject& object, const Enter& enter, const Matches& matches) {
     if (!enter(object)) return nullptr;
-    for (SceneObject* child : object.children() | std::views::reverse) {
-        if (!child->isActive() || child->Find<Canvas>()) continue;
-        if (SceneObject* found = FindForemost(*child, enter, matches)) return found;
+    const std::vector<SceneObject*>& children = object.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->isActive() || (*child)->Find<Canvas>()) continue;
+        if (SceneObject* found = FindForemost(**child, enter, matches)) return found;
     }
     return matches(object) ? &object : nullptr;
 }

@@ -6,12 +6,13 @@
 namespace Corvane {
 
 void PrewarmComponentsSystem::Initialize() {
-    for (const auto& [name, count] : _prewarmComponentsConfig->componentsCount) {
+    for (const ComponentCount& prewarm : _prewarmComponentsConfig->componentsCount) {
+        const std::string& name = prewarm.component;
         const auto indexIn = [&name](ContextBase* context) {
             return context->contextInfo().IndexOfComponentType(name);
         };
         if (const int index = indexIn(&_contexts.game); index >= 0) {
-            _contexts.game.GetComponentPool(index).Prewarm(count);
+            _contexts.game.GetComponentPool(index).Prewarm(prewarm.count);
         } else if (indexIn(&_contexts.input) >= 0 || indexIn(&_contexts.meta) >= 0) {
             Log::Error(FormatText("There is no component {0} in dictionary!", name));
         } else {

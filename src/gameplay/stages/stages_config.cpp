@@ -18,7 +18,8 @@ void StagesConfig::Fields(FieldList& fields) {
 
 float StagesConfig::GetRoomDifficulty(int stage, int room) const {
     const int roomCount = levelsConfig->GetLevelConfig(stage).roomCount();
-    const auto offset = static_cast<float>(room - roomCount / 2);
+    const int middleRoom = roomCount / 2;
+    const auto offset = static_cast<float>(room - middleRoom);
     const float x = stageWavesMinMaxDifficultyDifference * offset / static_cast<float>(roomCount);
     return difficultyFunction->GetValue(x + static_cast<float>(stage)) + 1;
 }

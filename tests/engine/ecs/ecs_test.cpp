@@ -55,7 +55,8 @@ using Batch = std::span<Thing* const>;
 
 class NumberSystem : public ReactiveSystem<Thing> {
 public:
-    NumberSystem(Things& things, std::function<void(Batch)> run) : ReactiveSystem(things, {number}), _run(run) {}
+    NumberSystem(Things& things, std::function<void(Batch)> run)
+        : ReactiveSystem(things, {number}), _run(std::move(run)) {}
 
 private:
     bool Filter(Thing* thing) const override { return thing->HasComponent(number.index); }
@@ -152,6 +153,7 @@ TEST_F(Ecs, ARunRetainsItsEntitiesAndReleasesThemEvenWhenItThrows) {
 TEST_F(Ecs, AWalkSkipsEntitiesThatLeaveOrEnterMeanwhile) {
     const Group<Thing>& group = things.GetGroup(number);
     std::vector<Thing*> all;
+    all.reserve(6);
     for (int i = 0; i < 6; ++i) all.push_back(things.Numbered(i));
 
     std::vector<Thing*> visited;
@@ -240,7 +242,7 @@ TEST_F(Ecs, CollectorsAndContextsEndInEitherOrder) {
 
 TEST_F(Ecs, NestedSystemsRunInOrderInThePhasesOfTheirKinds) {
     struct Worker : InitializeSystem, ExecuteSystem {
-        Worker(std::string& log, std::string name) : log(log), name(name) {}
+        Worker(std::string& log, std::string name) : log(log), name(std::move(name)) {}
         void Initialize() override { log += "i" + name; }
         void Execute() override { log += "e" + name; }
         std::string& log;

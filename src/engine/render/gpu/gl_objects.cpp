@@ -29,6 +29,8 @@ void SetDepthTest(DepthTest test) {
 
 void SetAttribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // GL takes the offset into the bound buffer as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(offset));
 }
 

@@ -3,7 +3,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -208,8 +207,8 @@ std::vector<ModelInstance> Painter::ModelsSeenBy(const Camera& camera) const {
 }
 
 const Light* Painter::LightFor(const Camera& camera) const {
-    for (const auto& [id, light] : std::views::reverse(_stage.lights)) {
-        if (Sees(camera, *light)) return light;
+    for (auto light = _stage.lights.rbegin(); light != _stage.lights.rend(); ++light) {
+        if (Sees(camera, *light->second)) return light->second;
     }
     return nullptr;
 }
