@@ -24,7 +24,7 @@ bool Frustum::Touches(const Vector3& center, float radius) const {
                                [&](const Vector4& plane) { return glm::dot(plane, Vector4(center, 1)) >= -radius; });
 }
 
-Camera* Camera::main() {
+Camera* Camera::main() {  // NOLINT(bugprone-exception-escape)
     for (const auto& [id, camera] : Graphics::stage().cameras) {
         if (camera->object().tag() == mainTag) return camera;
     }

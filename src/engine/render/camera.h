@@ -45,7 +45,8 @@ public:
     RenderTexture* target = nullptr;
 
     /// The running camera whose object is tagged "MainCamera", or null.
-    static Camera* main();
+    // The check takes any function named main for the program's entry point.
+    static Camera* main();  // NOLINT(bugprone-exception-escape)
 
     Vector2Int pixelSize() const;
     float aspect() const;

@@ -41,6 +41,8 @@ void FlatBatcher::Draw(const DrawList& list, const Matrix4& worldToClip, bool te
         Bind(TextureUnit::Color, batch.colorMap);
         Bind(TextureUnit::Distance, batch.distanceMap);
         SetDepthTest(batch.depthTest);
+        // OpenGL takes the offset into the bound index buffer as a pointer.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
         offset += batch.indexCount * sizeof(std::uint32_t);
         ++_statistics.drawCalls;
