@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/roster.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/lines.h"
@@ -124,6 +125,76 @@ TEST(Trail, SaysWhenItComesIntoViewAndRunsOutBehindAnObjectAtRest) {
     trail.isEmitting = false;
     app.RunFor(0.3);
     EXPECT_FALSE(trail.hasFlatGeometry());
+}
+
+// Only busy systems are advanced, so a quiet one must come back to life by any way that makes it busy.
+TEST(Particles, ASystemThatHasRunOutMovesAgainOnceItEmitsOrPlays) {
+    TestApp app({.files = ObjectWith(
+                     R"("ParticleSystem": {"playOnEnable": false, "burst": 3, "duration": 0.1, "lifetime": 0.2})")});
+    auto& system = app.Instantiate("Thing").Get<ParticleSystem>();
+    const auto ages = [&] {
+        std::vector<float> ages;
+        for (const Particle& particle : system.particles()) ages.push_back(particle.age());
+        return ages;
+    };
+    app.RunFrames(3);
+    EXPECT_TRUE(system.particles().empty());
+
+    system.Emit(2);
+    app.RunFor(0.1);
+    EXPECT_THAT(ages(), testing::ElementsAre(testing::Gt(0.3f), testing::Gt(0.3f)));
+    app.RunFor(0.2);
+    EXPECT_TRUE(system.particles().empty());
+
+    for (int round = 0; round < 2; ++round) {
+        system.Play();
+        app.RunFrames(2);
+        EXPECT_EQ(system.particles().size(), 3) << round;
+        EXPECT_THAT(ages(), testing::Each(testing::Gt(0.0f))) << round;
+        app.RunFor(0.4);
+        EXPECT_TRUE(system.particles().empty()) << round;
+        EXPECT_FALSE(system.isEmitting()) << round;
+    }
+}
+
+// The graphics stage keeps its renderers, trails and effects on rosters.
+TEST(Roster, KeepsTheOldestFirstAndAMemberThatComesBackTakesItsPlace) {
+    Roster<int> roster;
+    int members[200] = {};
+    const auto ids = [&] {
+        std::vector<int> ids;
+        for (const auto& [id, member] : roster) ids.push_back(id);
+        return ids;
+    };
+    for (const int id : {5, 1, 9, 3}) roster.Add(id, &members[id]);
+    EXPECT_THAT(ids(), testing::ElementsAre(1, 3, 5, 9));
+
+    // Leaving while the roster is walked: the walk goes on past the vacant places.
+    std::vector<int> walked;
+    for (const auto& [id, member] : roster) {
+        walked.push_back(id);
+        if (id == 3) roster.Remove(5);
+        if (id == 3) roster.Remove(1);
+    }
+    EXPECT_THAT(walked, testing::ElementsAre(1, 3, 9));
+    EXPECT_THAT(ids(), testing::ElementsAre(3, 9));
+    EXPECT_EQ(roster.size(), 2);
+    EXPECT_EQ(roster.rbegin()->first, 9);
+
+    roster.Add(5, &members[5]);
+    roster.Remove(42);
+    roster.Remove(9);
+    EXPECT_THAT(ids(), testing::ElementsAre(3, 5));
+
+    // Many leave, and newcomers sweep their places out without losing anyone.
+    for (int id = 10; id < 200; ++id) roster.Add(id, &members[id]);
+    for (int id = 10; id < 190; ++id) roster.Remove(id);
+    roster.Add(0, &members[0]);
+    std::vector<int> expected{0, 3, 5};
+    for (int id = 190; id < 200; ++id) expected.push_back(id);
+    EXPECT_THAT(ids(), testing::ElementsAreArray(expected));
+    EXPECT_EQ(roster.size(), 13);
+    EXPECT_FALSE(roster.empty());
 }
 
 }  // namespace

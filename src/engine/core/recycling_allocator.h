@@ -8,8 +8,8 @@
 namespace Corvane::Engine {
 
 /// Keeps the memory that a container gives back for its next request of the same size, so that a container whose
-/// entries come and go allocates only when it reaches a new size. Meant for the few sizes of node and block
-/// containers, and for one thread.
+/// entries come and go allocates only when it reaches a new size. Meant for a few sizes, such as those of shared
+/// records and routine frames, and for one thread.
 template <class T>
 class RecyclingAllocator {
 public:
@@ -21,9 +21,7 @@ public:
 
     T* allocate(std::size_t count) {
         std::vector<void*>& spare = SparesOf(count);
-        // T is a pointer for the block lists of a deque, so this is the size that is meant.
-        if (spare.empty())
-            return static_cast<T*>(::operator new(count * sizeof(T)));  // NOLINT(bugprone-sizeof-expression)
+        if (spare.empty()) return static_cast<T*>(::operator new(count * sizeof(T)));
         void* memory = spare.back();
         spare.pop_back();
         return static_cast<T*>(memory);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -19,9 +21,14 @@ struct ComponentType {
     const std::type_info* id = nullptr;
     /// A flag has no fields, so every entity that carries it shares this one instance. Null for other components.
     void* sharedFlag = nullptr;
-    void* (*create)() = nullptr;
-    void (*destroy)(void* component) = nullptr;
+    std::size_t size = 0;
+    std::size_t alignment = 0;
+    /// Makes and ends an instance in memory that its pool holds.
+    void (*construct)(void* place) = nullptr;
+    void (*destruct)(void* component) = nullptr;
+    /// Copies on the heap, for keeping values away from the pools.
     void* (*copy)(const void* component) = nullptr;
+    void (*destroy)(void* component) = nullptr;
     bool (*equal)(const void* a, const void* b) = nullptr;
 
     /// Whether it holds plain values only, so that a copy means something away from the running game.
@@ -32,10 +39,13 @@ struct ComponentType {
     static constexpr ComponentType Of(std::string_view fullName) {
         ComponentType type{fullName, &typeid(T)};
         if constexpr (std::is_empty_v<T>) type.sharedFlag = &flagInstance<T>;
-        type.create = []() -> void* { return new T(); };
-        type.destroy = [](void* component) { delete static_cast<T*>(component); };
+        type.size = sizeof(T);
+        type.alignment = alignof(T);
+        type.construct = [](void* place) { new (place) T(); };
+        type.destruct = [](void* component) { static_cast<T*>(component)->~T(); };
         if constexpr (std::equality_comparable<T>) {
             type.copy = [](const void* component) -> void* { return new T(*static_cast<const T*>(component)); };
+            type.destroy = [](void* component) { delete static_cast<T*>(component); };
             type.equal = [](const void* a, const void* b) {
                 return *static_cast<const T*>(a) == *static_cast<const T*>(b);
             };
@@ -78,7 +88,9 @@ private:
     std::shared_ptr<void> _values;
 };
 
-/// The instances of one component that are on no entity, last in, first out.
+/// The instances of one component that are on no entity, last in, first out. It makes them side by side in blocks of
+/// its own, so that a system which reads one component of many entities finds them close together, and it ends them
+/// all when it goes: every instance comes back to its pool before that.
 class ComponentPool {
 public:
     explicit ComponentPool(const ComponentType& type) : _type(&type) {}
@@ -98,10 +110,20 @@ public:
     void Push(void* instance) { _instances.push_back(instance); }
 
 private:
+    struct FreeBlock {
+        void operator()(std::byte* block) const;
+        std::size_t alignment;
+    };
+    using Block = std::unique_ptr<std::byte[], FreeBlock>;
+
     void* AddInstance();
+    void AddBlock();
 
     const ComponentType* _type;
     std::vector<void*> _instances;
+    std::vector<Block> _blocks;
+    /// How many instances of the last block are made.
+    int _madeInLastBlock = 0;
 };
 
 }  // namespace Corvane::Engine

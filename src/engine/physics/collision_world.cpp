@@ -3,7 +3,10 @@
 namespace Corvane::Engine {
 
 void CollisionWorld::Add(Collider& collider) {
-    if (_spare.empty()) _spare.push_back(_storage.emplace_back(std::make_unique<Proxy>()).get());
+    if (_spare.empty()) {
+        Proxy* block = _storage.emplace_back(std::make_unique<Proxy[]>(proxiesPerBlock)).get();
+        for (int i = proxiesPerBlock - 1; i >= 0; --i) _spare.push_back(&block[i]);
+    }
     Proxy* proxy = _spare.back();
     _spare.pop_back();
 

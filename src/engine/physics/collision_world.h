@@ -12,7 +12,12 @@
 namespace Corvane::Engine {
 
 /// The world's record of an enabled collider.
-struct Proxy {
+struct alignas(64) Proxy {
+    // A search reads these two of every proxy that it meets, so they come first, on one cache line.
+    /// All that it has covered on its move in the running step.
+    Extent sweptExtent;
+    std::uint64_t lastSearch = 0;
+
     Collider* collider = nullptr;
     Ref<Rigidbody> body;
     /// Counts up with every enabling, so a pooled collider is a new one on each use. It decides every order.
@@ -24,10 +29,7 @@ struct Proxy {
     Extent extent;
     /// How it has moved during the running step.
     Vector3 move;
-    /// All that it has covered on that move.
-    Extent sweptExtent;
     GroundGrid::Squares squares;
-    std::uint64_t lastSearch = 0;
 };
 
 /// The enabled colliders, where they are, and which layers meet.
@@ -68,7 +70,9 @@ private:
     GroundGrid _grid;
     std::array<LayerMask, Layer::limit> _meets;
 
-    std::vector<std::unique_ptr<Proxy>> _storage;
+    /// Proxies are made side by side, a block at a time, and used again once their colliders leave.
+    static constexpr int proxiesPerBlock = 64;
+    std::vector<std::unique_ptr<Proxy[]>> _storage;
     std::vector<Proxy*> _spare;
     std::vector<Proxy*> _proxies;
     std::vector<Proxy*> _unread;

@@ -93,7 +93,7 @@ void Camera::Validate(const ContentNode& node) const {
     node.Require(orthographicSize > 0, "orthographicSize", "must be positive");
 }
 
-void Camera::OnEnable() { Graphics::stage().cameras[instanceId()] = this; }
-void Camera::OnDisable() { Graphics::stage().cameras.erase(instanceId()); }
+void Camera::OnEnable() { Graphics::stage().cameras.Add(instanceId(), this); }
+void Camera::OnDisable() { Graphics::stage().cameras.Remove(instanceId()); }
 
 }  // namespace Corvane::Engine

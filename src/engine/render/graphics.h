@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 
-#include "engine/core/recycling_allocator.h"
+#include "engine/core/roster.h"
 #include "engine/core/service.h"
 #include "engine/render/lighting.h"
 #include "engine/render/picture.h"
@@ -25,10 +24,6 @@ struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
 };
-
-/// The running behaviours of one class, oldest first.
-template <class T>
-using Roster = std::map<int, T*, std::less<>, RecyclingAllocator<std::pair<const int, T*>>>;
 
 /// Knows everything that can be drawn and draws it. It touches the graphics processor only when a frame is drawn.
 class Graphics : public Service<Graphics> {

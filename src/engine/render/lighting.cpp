@@ -20,7 +20,7 @@ void Light::Fields(FieldList& fields) {
     fields.Add("shadowDistance", shadowDistance).Add("groundHeight", groundHeight);
 }
 
-void Light::OnEnable() { Graphics::stage().lights[instanceId()] = this; }
-void Light::OnDisable() { Graphics::stage().lights.erase(instanceId()); }
+void Light::OnEnable() { Graphics::stage().lights.Add(instanceId(), this); }
+void Light::OnDisable() { Graphics::stage().lights.Remove(instanceId()); }
 
 }  // namespace Corvane::Engine

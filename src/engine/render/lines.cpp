@@ -1,6 +1,7 @@
 #include "engine/render/lines.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
@@ -101,19 +102,21 @@ void LineRenderer::Fields(FieldList& fields) {
 void TrailRenderer::Advance() {
     const double now = Time::preciseTime();
     const Vector3 position = transform().position();
-    if (isEmitting && (_marks.empty() || glm::distance(position, _marks.front().position) >= minDistance)) {
-        _marks.push_front({position, now});
+    if (isEmitting && (_marks.empty() || glm::distance(position, _marks.back().position) >= minDistance)) {
+        _marks.push_back({position, now});
     }
 
     // The tail slides toward the next mark instead of jumping to it.
     const double oldest = now - time;
-    while (_marks.size() > 1 && _marks[_marks.size() - 2].time <= oldest) _marks.pop_back();
-    if (_marks.size() > 1 && _marks.back().time < oldest) {
-        Mark& tail = _marks.back();
-        const Mark& next = _marks[_marks.size() - 2];
+    std::size_t gone = 0;
+    while (_marks.size() - gone > 1 && _marks[gone + 1].time <= oldest) ++gone;
+    _marks.erase(_marks.begin(), _marks.begin() + static_cast<std::ptrdiff_t>(gone));
+    if (_marks.size() > 1 && _marks.front().time < oldest) {
+        Mark& tail = _marks.front();
+        const Mark& next = _marks[1];
         const auto share = static_cast<float>((oldest - tail.time) / (next.time - tail.time));
         tail = {Lerp(tail.position, next.position, share), oldest};
-    } else if (_marks.size() == 1 && _marks.back().time < oldest) {
+    } else if (_marks.size() == 1 && _marks.front().time < oldest) {
         _marks.clear();
     }
 
@@ -132,7 +135,7 @@ bool TrailRenderer::IsInView() const {
 void TrailRenderer::Draw(DrawList& list, const Viewpoint& viewpoint) const {
     std::vector<Vector3> points;
     if (isEmitting) points.push_back(transform().position());
-    for (const Mark& mark : _marks) points.push_back(mark.position);
+    for (const Mark& mark : std::views::reverse(_marks)) points.push_back(mark.position);
     DrawRibbon(list, viewpoint, points, color);
 }
 
@@ -143,12 +146,12 @@ void TrailRenderer::Fields(FieldList& fields) {
 
 void TrailRenderer::OnEnable() {
     RibbonRenderer::OnEnable();
-    Graphics::stage().trails[instanceId()] = this;
+    Graphics::stage().trails.Add(instanceId(), this);
 }
 
 void TrailRenderer::OnDisable() {
     RibbonRenderer::OnDisable();
-    Graphics::stage().trails.erase(instanceId());
+    Graphics::stage().trails.Remove(instanceId());
     Clear();
     _isVisible = false;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <span>
 #include <vector>
 
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
-#include "engine/core/recycling_allocator.h"
 #include "engine/render/gradient.h"
 #include "engine/render/renderer.h"
 
@@ -85,8 +83,8 @@ private:
     bool IsInView() const;
 
     /// The newest comes first.
-    // Trails start and end with their shots, many a second.
-    std::deque<Mark, RecyclingAllocator<Mark>> _marks;
+    /// Oldest first. A trail holds a few marks; a pooled one keeps its room for the next shot.
+    std::vector<Mark> _marks;
     bool _isVisible = false;
 };
 

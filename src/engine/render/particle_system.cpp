@@ -44,6 +44,7 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && std::ssize(_particles) < maxParticles; ++i) _particles.push_back(MakeParticle());
+    if (!_particles.empty()) List();
 }
 
 Color ParticleSystem::ColorOf(const Particle& particle) const {
@@ -57,12 +58,26 @@ void ParticleSystem::Begin() {
     _time = -delay;
     _owedParticles = 0;
     _lastPosition.reset();
+    List();
+}
+
+void ParticleSystem::List() {
+    if (_isListed || !_isOnStage) return;
+    Graphics::stage().particleSystems.Add(instanceId(), this);
+    _isListed = true;
+}
+
+void ParticleSystem::UnlistIfIdle() {
+    if (!_isListed || _isEmitting || !_particles.empty()) return;
+    Graphics::stage().particleSystems.Remove(instanceId());
+    _isListed = false;
 }
 
 void ParticleSystem::Advance() {
     const float seconds = usesUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (!_particles.empty()) Move(seconds);
     if (_isEmitting) EmitOverTime(seconds);
+    UnlistIfIdle();
 }
 
 void ParticleSystem::Move(float seconds) {
@@ -201,15 +216,17 @@ void ParticleSystem::OnCreate() { _random = RandomStream(Graphics::NextEffectSee
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    Graphics::stage().particleSystems[instanceId()] = this;
+    _isOnStage = true;
     if (playOnEnable) Begin();
+    if (_isEmitting || !_particles.empty()) List();
 }
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
-    Graphics::stage().particleSystems.erase(instanceId());
+    _isOnStage = false;
     _isEmitting = false;
     _particles.clear();
+    UnlistIfIdle();
 }
 
 }  // namespace Corvane::Engine

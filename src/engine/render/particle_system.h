@@ -92,7 +92,7 @@ public:
     void Emit(int count);
 
     bool isEmitting() const { return _isEmitting; }
-    /// The living particles, which the caller may change.
+    /// The living particles, which the caller may change; Emit adds more.
     std::vector<Particle>& particles() { return _particles; }
     Color ColorOf(const Particle& particle) const;
 
@@ -112,6 +112,10 @@ protected:
 
 private:
     void Begin();
+    /// Puts a busy system on the stage's list of those to advance, and takes an idle one off it: an idle system,
+    /// neither emitting nor showing particles, would not change by advancing.
+    void List();
+    void UnlistIfIdle();
     void Move(float seconds);
     void EmitOverTime(float seconds);
     Particle MakeParticle();
@@ -121,6 +125,8 @@ private:
 
     std::vector<Particle> _particles;
     RandomStream _random;
+    bool _isOnStage = false;
+    bool _isListed = false;
     bool _isEmitting = false;
     bool _isBurstDue = false;
     float _time = 0;

@@ -23,8 +23,8 @@ void Renderer::Fields(FieldList& fields) {
     fields.Add("material", sharedMaterial).Add("shadows", shadows).Add("order", order);
 }
 
-void Renderer::OnEnable() { Graphics::stage().renderers[instanceId()] = this; }
-void Renderer::OnDisable() { Graphics::stage().renderers.erase(instanceId()); }
+void Renderer::OnEnable() { Graphics::stage().renderers.Add(instanceId(), this); }
+void Renderer::OnDisable() { Graphics::stage().renderers.Remove(instanceId()); }
 
 void MeshRenderer::AddModels(std::vector<ModelInstance>& instances) const {
     if (model) instances.push_back({model, transform().matrix(), drawnMaterial(), color, shadows});

@@ -4,7 +4,7 @@
 
 namespace Corvane::Engine {
 
-void Surface::OnEnable() { Graphics::stage().surfaces[instanceId()] = this; }
-void Surface::OnDisable() { Graphics::stage().surfaces.erase(instanceId()); }
+void Surface::OnEnable() { Graphics::stage().surfaces.Add(instanceId(), this); }
+void Surface::OnDisable() { Graphics::stage().surfaces.Remove(instanceId()); }
 
 }  // namespace Corvane::Engine

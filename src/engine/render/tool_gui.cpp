@@ -35,8 +35,8 @@ void ScrollByDrag(ImGuiContext& context) {
 
 }  // namespace
 
-void ToolWindow::OnEnable() { ToolGui::current()._tools[instanceId()] = this; }
-void ToolWindow::OnDisable() { ToolGui::current()._tools.erase(instanceId()); }
+void ToolWindow::OnEnable() { ToolGui::current()._tools.Add(instanceId(), this); }
+void ToolWindow::OnDisable() { ToolGui::current()._tools.Remove(instanceId()); }
 
 ToolGui::ToolGui() {
     Graphics::stage().overlay = [this](DrawList& list) { Draw(list); };

@@ -19,7 +19,7 @@ enum class Inactive { Skip, Include };
 enum class Keep { Local, World };
 
 /// A named node of a scene. It owns its behaviours and its children. Scenes::Create and Scenes::Instantiate make one.
-class SceneObject final : public Object {
+class alignas(64) SceneObject final : public Object {
 public:
     ~SceneObject() override;
 
@@ -139,12 +139,14 @@ private:
     void RefreshActive();
     void MarkActiveInScene(bool isParentActive);
 
+    // Moving an object reads its parent and children and writes its transform, many times a frame, so these come
+    // first and share the first two cache lines.
+    SceneObject* _parent = nullptr;
+    std::vector<SceneObject*> _children;
+    Transform _transform{*this};
     std::string _name;
     std::string _tag;
     Layer _layer;
-    Transform _transform{*this};
-    SceneObject* _parent = nullptr;
-    std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Behaviour>> _behaviours;
     bool _isActive = true;
     bool _isActiveInScene = false;

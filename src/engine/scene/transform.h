@@ -63,11 +63,11 @@ private:
     void MarkStale();
 
     SceneObject& _object;
+    mutable bool _isStale = true;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1};
     mutable World _world;
-    mutable bool _isStale = true;
 };
 
 }  // namespace Corvane::Engine
