@@ -12,8 +12,8 @@
 namespace Corvane::Engine {
 
 /// The world's record of an enabled collider.
-struct alignas(64) Proxy {
-    // A search reads these two of every proxy that it meets, so they come first, on one cache line.
+struct Proxy {
+    // A search reads these two of every proxy that it meets, so they come first.
     /// All that it has covered on its move in the running step.
     Extent sweptExtent;
     std::uint64_t lastSearch = 0;

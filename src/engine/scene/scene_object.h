@@ -139,14 +139,14 @@ private:
     void RefreshActive();
     void MarkActiveInScene(bool isParentActive);
 
-    // Moving an object reads its parent and children and writes its transform, many times a frame, so these come
-    // first and share the first two cache lines.
+    // Moving an object reads its parent and children and writes its transform, and drawing and physics read its
+    // layer, many times a frame, so these come first and share the first two cache lines.
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
+    Layer _layer;
     Transform _transform{*this};
     std::string _name;
     std::string _tag;
-    Layer _layer;
     std::vector<std::unique_ptr<Behaviour>> _behaviours;
     bool _isActive = true;
     bool _isActiveInScene = false;

@@ -17,12 +17,20 @@ public:
 
     Ref<Object> target;
     Ref<Object> owner;
+    TweenClock clock = TweenClock::Game;
+
+private:
+    // Each frame walks every timeline, paused ones too, and reads only these and those above, which share a cache
+    // line.
+    bool _isPlaying = true;
+    bool _isKilled = false;
+
+public:
     float duration = 0;
     float delay = 0;
     float speed = 1;
     int loops = 1;
     Loop loop = Loop::Restart;
-    TweenClock clock = TweenClock::Game;
     bool isKept = false;
     std::function<void()> onStart;
     std::function<void()> onLoop;
@@ -61,9 +69,7 @@ private:
     double _position = 0;
     int _revision = 0;
     Direction _direction = Direction::Forwards;
-    bool _isPlaying = true;
     bool _hasBegun = false;
-    bool _isKilled = false;
 };
 
 /// Moves one value from its start to its end, or through a list of offsets from its start.
