@@ -1,7 +1,6 @@
 #include "engine/render/lines.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
@@ -135,7 +134,7 @@ bool TrailRenderer::IsInView() const {
 void TrailRenderer::Draw(DrawList& list, const Viewpoint& viewpoint) const {
     std::vector<Vector3> points;
     if (isEmitting) points.push_back(transform().position());
-    for (const Mark& mark : std::views::reverse(_marks)) points.push_back(mark.position);
+    for (auto mark = _marks.rbegin(); mark != _marks.rend(); ++mark) points.push_back(mark->position);
     DrawRibbon(list, viewpoint, points, color);
 }
 
