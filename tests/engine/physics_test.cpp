@@ -275,5 +275,44 @@ TEST_F(PhysicsTest, RaysFindTheClosestSurface) {
     EXPECT_FALSE(Physics::TouchesSphere({3.6f, 1, 1.4f}, 0.5f, LayerMask::Of({"Walls"})));
 }
 
+// Colliders are found by the squares of ground under them, and a ray walks only the squares along its way.
+TEST_F(PhysicsTest, ARayMeetsEveryPostOnItsLineAndNoneBesideIt) {
+    const struct {
+        const char* name;
+        Vector3 from;
+        Vector3 to;
+    } cases[] = {
+        {"diagonal", {-30.5f, 1, -29.5f}, {30.5f, 1, 29.5f}},
+        {"shallow", {-30, 1, 3.9f}, {30, 1, 4.1f}},
+        {"steep, backwards", {2.1f, 1, 30}, {1.9f, 1, -30}},
+        {"along a border of squares", {-20, 1, 4}, {20, 1, 4}},
+        {"on a corner of squares", {-20, 1, -20}, {20, 1, 20}},
+        {"longer than the ground repeats", {-60, 1, -150}, {61, 1, 150}},
+    };
+    constexpr int posts = 12;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Vector3 along = test.to - test.from;
+        const Vector3 aside = glm::normalize(Vector3(-along.z, 0, along.x)) * 0.3f;
+        std::vector<SceneObject*> placed;
+        for (int i = 0; i < posts; ++i) {
+            const Vector3 at = test.from + along * ((static_cast<float>(i) + 0.5f) / posts) - Axis::up;
+            placed.push_back(&Wall(at, 0.1f, 0.1f));
+            placed.back()->setName("On");
+            for (const float side : {-1.0f, 1.0f}) {
+                placed.push_back(&Wall(at + aside * side, 0.1f, 0.1f));
+                placed.back()->setName("Beside");
+            }
+        }
+
+        const std::vector<RayHit>& hits = Physics::CastRayAll(test.from, along, glm::length(along));
+        EXPECT_EQ(hits.size(), std::size_t{posts});
+        for (const RayHit& hit : hits) EXPECT_EQ(hit.collider->object().name(), "On");
+
+        for (SceneObject* object : placed) object->Destroy();
+        app.RunFrames();
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

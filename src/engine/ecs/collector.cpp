@@ -49,12 +49,12 @@ void CollectorBase::MoveTo(std::vector<Entity*>& entities) {
 
 void CollectorBase::Resize(int rowCapacity) {
     _collected.resize(rowCapacity);
-    _lastRounds.resize(rowCapacity);
+    _held.Resize(rowCapacity);
 }
 
 void CollectorBase::StartRound() {
+    for (const Entity* entity : collected()) _held.Erase(entity->_row);
     _count = 0;
-    ++_round;
 }
 
 }  // namespace Corvane::Engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ecs/context.h"
+#include "engine/ecs/row_set.h"
 
 namespace Corvane::Engine {
 
@@ -19,9 +20,7 @@ public:
     int count() const { return _count; }
 
     void Collect(Entity& entity) {
-        std::uint64_t& lastRound = _lastRounds[entity._row];
-        if (lastRound == _round) return;
-        lastRound = _round;
+        if (!_held.Insert(entity._row)) return;
         entity.Retain();
         _collected[_count++] = &entity;
     }
@@ -50,9 +49,8 @@ private:
     /// Has room for every entity, so that collecting never allocates.
     std::vector<Entity*> _collected;
     int _count = 0;
-    /// By entity row: the round in which it was last collected. Each emptying starts a new round.
-    std::vector<std::uint64_t> _lastRounds;
-    std::uint64_t _round = 1;
+    /// The rows of the entities that it holds.
+    RowSet _held;
 };
 
 /// Gathers the entities for which a trigger fires, each once and in order, and retains them until it is emptied.

@@ -55,7 +55,7 @@ void ContextBase::AddReusableEntity() {
     const int row = static_cast<int>(_entities.size());
     if (row == _rowCapacity) {
         _rowCapacity *= 2;
-        for (const auto& group : _groups) group->_positions.resize(_rowCapacity, GroupBase::absent);
+        for (const auto& group : _groups) group->Resize(_rowCapacity);
         for (const auto& index : _entityIndices) index->Resize(_rowCapacity);
         for (CollectorBase* collector : _collectors) collector->Resize(_rowCapacity);
     }
@@ -93,7 +93,7 @@ GroupBase& ContextBase::GroupFor(const MatchRule& rule) {
     }
 
     GroupBase& group = *_groups.emplace_back(NewGroup(rule));
-    group._positions.resize(_rowCapacity, GroupBase::absent);
+    group.Resize(_rowCapacity);
     for (int index = 0; index < totalComponents(); ++index) {
         if (rule.Watches(index)) _channels[index].groups.push_back(&group);
     }

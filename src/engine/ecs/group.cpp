@@ -20,6 +20,11 @@ Entity* GroupBase::Single() const {
     return nullptr;
 }
 
+void GroupBase::Resize(int rowCapacity) {
+    _positions.resize(rowCapacity, absent);
+    _memberRows.Resize(rowCapacity);
+}
+
 void GroupBase::Update(Entity& entity) {
     if (_rule.Matches(entity._components)) {
         Add(entity);
@@ -29,7 +34,7 @@ void GroupBase::Update(Entity& entity) {
 }
 
 void GroupBase::Add(Entity& entity) {
-    if (Contains(&entity)) return;
+    if (!_memberRows.Insert(entity._row)) return;
     // Gaps left during a walk are still open.
     if (_members.size() == _members.capacity()) CloseGapsIfWorthwhile();
     _positions[entity._row] = static_cast<int>(_members.size());
@@ -39,8 +44,9 @@ void GroupBase::Add(Entity& entity) {
 }
 
 void GroupBase::Remove(Entity& entity) {
+    if (!_memberRows.Has(entity._row)) return;
+    _memberRows.Erase(entity._row);
     int& position = _positions[entity._row];
-    if (position == absent) return;
     _members[position] = nullptr;
     position = absent;
     --_count;

@@ -6,6 +6,7 @@
 
 #include "engine/ecs/entity.h"
 #include "engine/ecs/matcher.h"
+#include "engine/ecs/row_set.h"
 
 namespace Corvane::Engine {
 
@@ -21,7 +22,7 @@ public:
 
     int count() const { return _count; }
     bool isEmpty() const { return _count == 0; }
-    bool Contains(const Entity* entity) const { return _positions[entity->_row] != absent; }
+    bool Contains(const Entity* entity) const { return _memberRows.Has(entity->_row); }
 
 protected:
     /// A position among the members. While one exists, members keep their places.
@@ -71,6 +72,7 @@ private:
 
     static constexpr int absent = -1;
 
+    void Resize(int rowCapacity);
     void Update(Entity& entity);
     void Add(Entity& entity);
     void Remove(Entity& entity);
@@ -81,6 +83,8 @@ private:
     std::vector<Entity*> _members;
     /// By entity row.
     std::vector<int> _positions;
+    /// The same, as one bit each, for asking who is a member.
+    RowSet _memberRows;
     std::vector<CollectorBase*> _addedCollectors;
     std::vector<CollectorBase*> _removedCollectors;
     int _count = 0;

@@ -10,7 +10,9 @@ void CollisionWorld::Add(Collider& collider) {
     Proxy* proxy = _spare.back();
     _spare.pop_back();
 
-    *proxy = {.collider = &collider, .body = collider.object().FindInParents<Rigidbody>(), .serial = ++_lastSerial};
+    Rigidbody* body = collider.object().FindInParents<Rigidbody>();
+    *proxy = {.collider = &collider, .body = body, .serial = ++_lastSerial};
+    if (body) body->_proxies.push_back(proxy);
     collider._proxyIndex = static_cast<int>(_proxies.size());
     _proxies.push_back(proxy);
     // Its object is usually put in its place right after this, so the shape is read later.
@@ -20,6 +22,7 @@ void CollisionWorld::Add(Collider& collider) {
 void CollisionWorld::Remove(Collider& collider) {
     Proxy* proxy = _proxies[collider._proxyIndex];
     if (!proxy->hasBeenStepped) std::erase(_unread, proxy);
+    if (Rigidbody* body = proxy->body.get()) std::erase(body->_proxies, proxy);
     Unfile(*proxy);
     _spare.push_back(proxy);
 
@@ -81,7 +84,7 @@ void CollisionWorld::BeginStep() {
         proxy->hasBeenStepped = true;
     }
     _unread.clear();
-    _wasBodyPlaced = false;
+    _placedBodies.clear();
 }
 
 void CollisionWorld::Shift(Proxy& proxy, const Vector3& offset) {
@@ -107,22 +110,33 @@ void CollisionWorld::FollowBodies() {
 void CollisionWorld::PrepareForQuery() {
     for (Proxy* proxy : _unread) Read(*proxy);
     _unread.clear();
-    if (!_wasBodyPlaced) return;
-    _wasBodyPlaced = false;
-    for (Proxy* proxy : _proxies) {
-        if (proxy->body && proxy->body->_wasPlaced) Read(*proxy);
+    for (const Ref<Rigidbody>& placed : _placedBodies) {
+        const Rigidbody* body = placed.get();
+        if (!body || !body->_wasPlaced) continue;
+        for (Proxy* proxy : body->_proxies) Read(*proxy);
     }
+    _placedBodies.clear();
+}
+
+auto CollisionWorld::StartSearch(const Extent& reach) {
+    _found.clear();
+    ++_searchCount;
+    return [this, reach](Proxy& proxy) {
+        if (!reach.Touches(proxy.sweptExtent) || proxy.lastSearch == _searchCount) return;
+        proxy.lastSearch = _searchCount;
+        _found.push_back(&proxy);
+    };
 }
 
 std::vector<Proxy*>& CollisionWorld::Near(const Extent& extent, LayerMask layers) {
     const Extent reach = extent.Grown(touchDistance);
-    _found.clear();
-    ++_searchCount;
-    _grid.ForEachProxy(GroundGrid::SquaresUnder(reach), layers, [&](Proxy& proxy) {
-        if (!reach.Touches(proxy.sweptExtent) || proxy.lastSearch == _searchCount) return;
-        proxy.lastSearch = _searchCount;
-        _found.push_back(&proxy);
-    });
+    _grid.ForEachProxy(GroundGrid::SquaresUnder(reach), layers, StartSearch(reach));
+    return _found;
+}
+
+std::vector<Proxy*>& CollisionWorld::NearSegment(const Vector3& from, const Vector3& to, LayerMask layers) {
+    const Extent reach = Extent{glm::min(from, to), glm::max(from, to)}.Grown(touchDistance);
+    _grid.ForEachProxyAlong(from, to, touchDistance, layers, StartSearch(reach));
     return _found;
 }
 

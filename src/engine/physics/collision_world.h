@@ -54,18 +54,22 @@ public:
     /// Brings the other proxies of the bodies to where these have been shifted.
     void FollowBodies();
     /// Tells that a body has been placed between two steps.
-    void RefreshBeforeNextQuery() { _wasBodyPlaced = true; }
+    void RefreshBeforeNextQuery(Rigidbody& body) { _placedBodies.emplace_back(&body); }
     /// Takes in the colliders that were enabled and the bodies that were placed since the last step.
     void PrepareForQuery();
 
     /// What may reach into an extent, in no particular order, in a list that lasts until the next search.
     std::vector<Proxy*>& Near(const Extent& extent, LayerMask layers);
+    /// The same for a segment, whose ends are finite.
+    std::vector<Proxy*>& NearSegment(const Vector3& from, const Vector3& to, LayerMask layers);
 
 private:
     static ColliderShape ShapeOf(const Proxy& proxy);
     void Read(Proxy& proxy);
     void Refile(Proxy& proxy);
     void Unfile(Proxy& proxy);
+    /// Empties the list of what is found, and gives the visit that adds to it each proxy within reach, once.
+    auto StartSearch(const Extent& reach);
 
     GroundGrid _grid;
     std::array<LayerMask, Layer::limit> _meets;
@@ -77,7 +81,7 @@ private:
     std::vector<Proxy*> _proxies;
     std::vector<Proxy*> _unread;
     std::uint64_t _lastSerial = 0;
-    bool _wasBodyPlaced = false;
+    std::vector<Ref<Rigidbody>> _placedBodies;
 
     std::vector<Proxy*> _found;
     std::uint64_t _searchCount = 0;

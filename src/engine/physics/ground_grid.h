@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/shape.h"
@@ -49,11 +50,35 @@ public:
     /// Visits a proxy once for each of the squares that it covers.
     template <class Visit>
     void ForEachProxy(const Squares& squares, LayerMask layers, Visit visit) {
-        ForEachSquare(squares, [&](const std::vector<Entry>& entries) {
-            for (const Entry& entry : entries) {
-                if (layers.Has(entry.layer)) visit(*entry.proxy);
+        ForEachSquare(squares, [&](const std::vector<Entry>& entries) { VisitEntries(entries, layers, visit); });
+    }
+
+    /// The same for the squares that come within a margin of a segment, both ends finite: a long ray across the
+    /// ground meets a row of squares rather than the whole block under its extent.
+    template <class Visit>
+    void ForEachProxyAlong(const Vector3& from, const Vector3& to, float margin, LayerMask layers, Visit visit) {
+        const Extent extent = Extent{glm::min(from, to), glm::max(from, to)}.Grown(margin);
+        const Squares block = SquaresUnder(extent);
+        // Rows or columns beyond the grid's repeat meet every square anyway.
+        if (block.last.x - block.first.x >= squaresAcross - 1 || block.last.y - block.first.y >= squaresAcross - 1) {
+            return ForEachProxy(block, layers, visit);
+        }
+        for (int y = block.first.y; y <= block.last.y; ++y) {
+            // Where the segment runs across this row of squares, widened by the margin.
+            const float nearZ = std::max(extent.min.z, static_cast<float>(y) * squareSize - margin);
+            const float farZ = std::min(extent.max.z, static_cast<float>(y + 1) * squareSize + margin);
+            const float run = to.z - from.z;
+            float minX = extent.min.x;
+            float maxX = extent.max.x;
+            if (run != 0) {
+                const float nearX = from.x + (to.x - from.x) * std::clamp((nearZ - from.z) / run, 0.0f, 1.0f);
+                const float farX = from.x + (to.x - from.x) * std::clamp((farZ - from.z) / run, 0.0f, 1.0f);
+                minX = std::max(minX, std::min(nearX, farX) - margin);
+                maxX = std::min(maxX, std::max(nearX, farX) + margin);
             }
-        });
+            const Squares row = SquaresUnder({{minX, 0, nearZ}, {maxX, 0, nearZ}});
+            for (int x = row.first.x; x <= row.last.x; ++x) VisitEntries(SquareAt(x, y), layers, visit);
+        }
     }
 
 private:
@@ -66,12 +91,22 @@ private:
     static constexpr int squaresAcross = 64;
     static constexpr std::size_t usualEntries = 32;
 
+    std::vector<Entry>& SquareAt(int x, int y) {
+        constexpr int wrap = squaresAcross - 1;
+        return _squares[(y & wrap) * squaresAcross + (x & wrap)];
+    }
+
     template <class Visit>
     void ForEachSquare(const Squares& squares, Visit visit) {
-        constexpr int wrap = squaresAcross - 1;
         for (int y = squares.first.y; y <= squares.last.y; ++y) {
-            for (int x = squares.first.x; x <= squares.last.x; ++x)
-                visit(_squares[(y & wrap) * squaresAcross + (x & wrap)]);
+            for (int x = squares.first.x; x <= squares.last.x; ++x) visit(SquareAt(x, y));
+        }
+    }
+
+    template <class Visit>
+    static void VisitEntries(const std::vector<Entry>& entries, LayerMask layers, Visit& visit) {
+        for (const Entry& entry : entries) {
+            if (layers.Has(entry.layer)) visit(*entry.proxy);
         }
     }
 

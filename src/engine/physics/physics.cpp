@@ -79,7 +79,7 @@ const std::vector<RayHit>& Physics::CastRayAll(const Vector3& origin, const Vect
     colliders.PrepareForQuery();
     const float length = std::min(maxDistance, longestRay) + touchDistance;
     const Vector3 end = origin + unit * length;
-    for (const Proxy* proxy : colliders.Near({glm::min(origin, end), glm::max(origin, end)}, layers)) {
+    for (const Proxy* proxy : colliders.NearSegment(origin, end, layers)) {
         const auto entry = RayEntry(proxy->shape, origin, unit);
         if (!entry || entry->distance > length) continue;
         hits.push_back({proxy->collider, origin + unit * entry->distance, entry->normal, entry->distance});

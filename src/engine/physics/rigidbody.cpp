@@ -21,7 +21,7 @@ void Rigidbody::Place(const Vector3& position) {
     _wasPlaced = true;
     _wasCarried = false;
     Show(1);
-    Physics::world().RefreshBeforeNextQuery();
+    Physics::world().RefreshBeforeNextQuery(*this);
 }
 
 void Rigidbody::OnEnable() {

@@ -53,6 +53,8 @@ private:
     /// For the running step: the shift that it wants, nothing when it was placed and stays, and its solid collider.
     std::optional<Vector3> _shift;
     Proxy* _footprint = nullptr;
+    /// The world's records of its colliders.
+    std::vector<Proxy*> _proxies;
     bool _wasPlaced = false;
     bool _wasCarried = false;
     bool _isNew = true;

@@ -20,6 +20,16 @@ private:
     std::array<Vector4, 6> _planes;
 };
 
+/// What a camera sees at this moment, worked out once for the many things that ask.
+struct CameraSight {
+    LayerMask layers;
+    Frustum frustum;
+
+    bool Sees(Layer layer, const Vector3& center, float radius) const {
+        return layers.Has(layer) && frustum.Touches(center, radius);
+    }
+};
+
 /// Looks along its object's forward axis and draws the objects of its layers.
 ///
 /// Screen points are in pixels and viewport points from 0 to 1, both from the bottom left. The z of either is the

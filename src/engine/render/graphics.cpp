@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/host.h"
+#include "engine/render/camera.h"
 #include "engine/render/gpu/painter.h"
 #include "engine/render/lines.h"
 #include "engine/render/particle_system.h"
@@ -53,11 +54,14 @@ void Graphics::UpdateParticles() {
 }
 
 void Graphics::UpdateTrails() {
-    // A trail raises an event, whose handlers may disable any trail.
+    _sights.clear();
+    for (const auto& [id, camera] : _stage.cameras) _sights.push_back({camera->layers, Frustum(camera->worldToClip())});
+    // A trail raises an event, whose handlers may disable or enable any trail. Nothing is destroyed before the end of
+    // the frame, so the trails that were listed are still there to ask.
     _trailsToAdvance.clear();
-    for (const auto& [id, trail] : _stage.trails) _trailsToAdvance.emplace_back(trail);
-    for (const Ref<TrailRenderer>& trail : _trailsToAdvance) {
-        if (trail && trail->isRunning()) trail->Advance();
+    for (const auto& [id, trail] : _stage.trails) _trailsToAdvance.push_back(trail);
+    for (TrailRenderer* trail : _trailsToAdvance) {
+        if (trail->isRunning()) trail->Advance(_sights);
     }
 }
 

@@ -11,6 +11,7 @@
 namespace Corvane::Engine {
 
 class Camera;
+struct CameraSight;
 class DrawList;
 class Host;
 class Painter;
@@ -78,7 +79,8 @@ private:
     Stage _stage;
     int _qualityLevel = qualityLevelCount - 1;
     std::uint64_t _effectCount = 0;
-    std::vector<Ref<TrailRenderer>> _trailsToAdvance;
+    std::vector<TrailRenderer*> _trailsToAdvance;
+    std::vector<CameraSight> _sights;
     DrawStatistics _statistics;
     std::unique_ptr<PixelTexture> _softDot;
     std::unique_ptr<Painter> _painter;

@@ -98,7 +98,7 @@ void LineRenderer::Fields(FieldList& fields) {
     fields.Add("points", points).Add("isLocal", isLocal).Add("startColor", startColor).Add("endColor", endColor);
 }
 
-void TrailRenderer::Advance() {
+void TrailRenderer::Advance(std::span<const CameraSight> sights) {
     const double now = Time::preciseTime();
     const Vector3 position = transform().position();
     if (isEmitting && (_marks.empty() || glm::distance(position, _marks.back().position) >= minDistance)) {
@@ -119,16 +119,11 @@ void TrailRenderer::Advance() {
         _marks.clear();
     }
 
-    const bool wasVisible = std::exchange(_isVisible, IsInView());
+    const Layer layer = object().layer();
+    const bool isInView =
+        std::ranges::any_of(sights, [&](const CameraSight& sight) { return sight.Sees(layer, position, width); });
+    const bool wasVisible = std::exchange(_isVisible, isInView);
     if (_isVisible && !wasVisible) becameVisible.Raise();
-}
-
-bool TrailRenderer::IsInView() const {
-    return std::ranges::any_of(Graphics::stage().cameras, [&](const auto& entry) {
-        const Camera& camera = *entry.second;
-        return camera.layers.Has(object().layer()) &&
-               Frustum(camera.worldToClip()).Touches(transform().position(), width);
-    });
 }
 
 void TrailRenderer::Draw(DrawList& list, const Viewpoint& viewpoint) const {

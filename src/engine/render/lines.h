@@ -10,6 +10,8 @@
 
 namespace Corvane::Engine {
 
+struct CameraSight;
+
 /// What lines and trails share: a band through points in the world. A sprite's x runs along it; without one it has
 /// soft edges.
 class RibbonRenderer : public Renderer {
@@ -63,8 +65,8 @@ public:
     Event<> becameVisible;
 
     void Clear() { _marks.clear(); }
-    /// Follows its object, once a frame.
-    void Advance();
+    /// Follows its object, once a frame, and tells whether the cameras now see it.
+    void Advance(std::span<const CameraSight> sights);
 
     bool hasFlatGeometry() const override { return !_marks.empty(); }
     void Draw(DrawList& list, const Viewpoint& viewpoint) const override;
@@ -80,9 +82,6 @@ private:
         double time = 0;
     };
 
-    bool IsInView() const;
-
-    /// The newest comes first.
     /// Oldest first. A trail holds a few marks; a pooled one keeps its room for the next shot.
     std::vector<Mark> _marks;
     bool _isVisible = false;

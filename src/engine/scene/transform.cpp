@@ -45,26 +45,30 @@ void Transform::Rotate(const Vector3& eulerDegrees) {
 
 void Transform::LookAt(const Vector3& point) { setRotation(LookRotation(point - position())); }
 
-void Transform::Refresh() const {
+const Transform::World& Transform::world() const {
+    if (const SceneObject* parent = _object._parent) {
+        const World& above = parent->transform().world();
+        if (_isStale || above.version != _parentVersion) Refresh(&above);
+    } else if (_isStale) {
+        Refresh(nullptr);
+    }
+    return _world;
+}
+
+void Transform::Refresh(const World* parent) const {
     Matrix4 local = glm::mat4_cast(_localRotation);
     for (int axis = 0; axis < 3; ++axis) local[axis] *= _localScale[axis];
     local[3] = Vector4(_localPosition, 1);
 
-    if (_object._parent) {
-        const World& parent = _object._parent->transform().world();
-        _world = {parent.matrix * local, parent.rotation * _localRotation, parent.scale * _localScale, _world.version};
+    if (parent) {
+        _world = {parent->matrix * local, parent->rotation * _localRotation, parent->scale * _localScale,
+                  _world.version};
+        _parentVersion = parent->version;
     } else {
         _world = {local, _localRotation, _localScale, _world.version};
     }
     ++_world.version;
     _isStale = false;
-}
-
-// Everything below a stale transform is stale already.
-void Transform::MarkStale() {
-    if (_isStale) return;
-    _isStale = true;
-    for (SceneObject* child : _object._children) child->transform().MarkStale();
 }
 
 }  // namespace Corvane::Engine

@@ -55,15 +55,16 @@ private:
 
     explicit Transform(SceneObject& object) : _object(object) {}
 
-    const World& world() const {
-        if (_isStale) Refresh();
-        return _world;
-    }
-    void Refresh() const;
-    void MarkStale();
+    /// Worked out when read, and only when this or a transform above has changed since: a move touches nothing
+    /// below it.
+    const World& world() const;
+    void Refresh(const World* parent) const;
+    void MarkStale() { _isStale = true; }
 
     SceneObject& _object;
     mutable bool _isStale = true;
+    /// The parent's version when this was last worked out.
+    mutable std::uint32_t _parentVersion = 0;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1};
