@@ -275,6 +275,17 @@ TEST_F(PhysicsTest, RaysFindTheClosestSurface) {
     EXPECT_FALSE(Physics::TouchesSphere({3.6f, 1, 1.4f}, 0.5f, LayerMask::Of({"Walls"})));
 }
 
+TEST_F(PhysicsTest, ABodyThatMovesALittleIsFoundWhereItIsNow) {
+    Rigidbody& robot = Robot({0.6f, 0, 0.6f});
+    Walk(robot, {0.1f, 0, 0}, 8);
+    Step();
+    ASSERT_THAT(robot.position(), IsAt(Vector3(1.4f, 0, 0.6f)));
+
+    const auto hit = Physics::CastRay({1.8f, 1, -3}, Axis::forward, 9);
+    EXPECT_EQ(hit ? hit->collider->object().name() : "", "Robot");
+    EXPECT_TRUE(Physics::TouchesSphere({1.85f, 1, 0.6f}, 0.1f, LayerMask::Of({"Robots"})));
+}
+
 // Colliders are found by the squares of ground under them, and a ray walks only the squares along its way.
 TEST_F(PhysicsTest, ARayMeetsEveryPostOnItsLineAndNoneBesideIt) {
     const struct {

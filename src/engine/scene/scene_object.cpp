@@ -92,6 +92,7 @@ Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->_parent = this;
+    child->_transform._parent = &_transform;
     child->_transform.MarkStale();
     return *_children.emplace_back(child.release());
 }
@@ -100,6 +101,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     std::vector<SceneObject*>& siblings = _parent->_children;
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
     _parent = nullptr;
+    _transform._parent = nullptr;
     return std::unique_ptr<SceneObject>(this);
 }
 

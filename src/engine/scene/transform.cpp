@@ -1,7 +1,5 @@
 #include "engine/scene/transform.h"
 
-#include "engine/scene/behaviour.h"
-
 namespace Corvane::Engine {
 
 void Transform::setLocalPosition(const Vector3& position) {
@@ -23,17 +21,15 @@ void Transform::setLocalScale(const Vector3& scale) {
 }
 
 void Transform::setPosition(const Vector3& position) {
-    const SceneObject* parent = _object._parent;
-    setLocalPosition(parent ? parent->transform().InverseTransformPoint(position) : position);
+    setLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::setRotation(const Quaternion& rotation) {
-    const SceneObject* parent = _object._parent;
-    setLocalRotation(parent ? glm::conjugate(parent->transform().rotation()) * rotation : rotation);
+    setLocalRotation(_parent ? glm::conjugate(_parent->rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
-    const Vector3 inParent = _object._parent ? _object._parent->transform().InverseTransformPoint(point) : point;
+    const Vector3 inParent = _parent ? _parent->InverseTransformPoint(point) : point;
     Vector3 local = glm::conjugate(_localRotation) * (inParent - _localPosition);
     for (int axis = 0; axis < 3; ++axis) local[axis] = _localScale[axis] == 0 ? 0 : local[axis] / _localScale[axis];
     return local;
@@ -46,8 +42,8 @@ void Transform::Rotate(const Vector3& eulerDegrees) {
 void Transform::LookAt(const Vector3& point) { setRotation(LookRotation(point - position())); }
 
 const Transform::World& Transform::world() const {
-    if (const SceneObject* parent = _object._parent) {
-        const World& above = parent->transform().world();
+    if (_parent) {
+        const World& above = _parent->world();
         if (_isStale || above.version != _parentVersion) Refresh(&above);
     } else if (_isStale) {
         Refresh(nullptr);

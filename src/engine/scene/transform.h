@@ -65,6 +65,9 @@ private:
     mutable bool _isStale = true;
     /// The parent's version when this was last worked out.
     mutable std::uint32_t _parentVersion = 0;
+    /// The transform of the object's parent, kept here beside what a read needs so that a read does not touch the
+    /// object.
+    const Transform* _parent = nullptr;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1};
