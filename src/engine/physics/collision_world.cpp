@@ -67,9 +67,9 @@ void CollisionWorld::Read(Proxy& proxy) {
 void CollisionWorld::Refile(Proxy& proxy) {
     proxy.sweptExtent = proxy.extent.Joined(proxy.extent.Moved(-proxy.move));
     const GroundGrid::Squares squares = GroundGrid::SquaresUnder(proxy.sweptExtent);
-    if (squares == proxy.squares) return _grid.Move(proxy, squares, proxy.sweptExtent);
+    if (squares == proxy.squares) return;
     Unfile(proxy);
-    _grid.Add(proxy, proxy.layer, squares, proxy.sweptExtent);
+    _grid.Add(proxy, proxy.layer, squares);
     proxy.squares = squares;
 }
 
@@ -130,7 +130,7 @@ auto CollisionWorld::StartSearch(const Extent& reach) {
 
 std::vector<Proxy*>& CollisionWorld::Near(const Extent& extent, LayerMask layers) {
     const Extent reach = extent.Grown(touchDistance);
-    _grid.ForEachProxy(GroundGrid::SquaresUnder(reach), reach, layers, StartSearch(reach));
+    _grid.ForEachProxy(GroundGrid::SquaresUnder(reach), layers, StartSearch(reach));
     return _found;
 }
 

@@ -34,20 +34,10 @@ public:
         return {first, glm::min(squareOf(extent.max), first + (squaresAcross - 1))};
     }
 
-    /// Files a proxy with what it covers, whose squares these are.
-    void Add(Proxy& proxy, Layer layer, const Squares& squares, const Extent& extent) {
+    void Add(Proxy& proxy, Layer layer, const Squares& squares) {
         ForEachSquare(squares, [&](std::vector<Entry>& entries) {
             entries.reserve(usualEntries);
-            entries.push_back({&proxy, layer, Ground(extent)});
-        });
-    }
-
-    /// Tells that what a proxy covers has changed within the same squares.
-    void Move(const Proxy& proxy, const Squares& squares, const Extent& extent) {
-        ForEachSquare(squares, [&](std::vector<Entry>& entries) {
-            for (Entry& entry : entries) {
-                if (entry.proxy == &proxy) entry.ground = Ground(extent);
-            }
+            entries.push_back({&proxy, layer});
         });
     }
 
@@ -57,12 +47,10 @@ public:
         });
     }
 
-    /// Visits a proxy whose ground reaches under an extent's, once for each of the squares that it covers. It may
-    /// be above or below the extent.
+    /// Visits a proxy once for each of the squares that it covers.
     template <class Visit>
-    void ForEachProxy(const Squares& squares, const Extent& reach, LayerMask layers, Visit visit) {
-        ForEachSquare(squares,
-                      [&](const std::vector<Entry>& entries) { VisitEntries(entries, Ground(reach), layers, visit); });
+    void ForEachProxy(const Squares& squares, LayerMask layers, Visit visit) {
+        ForEachSquare(squares, [&](const std::vector<Entry>& entries) { VisitEntries(entries, layers, visit); });
     }
 
     /// The same for the squares that come within a margin of a segment, both ends finite: a long ray across the
@@ -73,7 +61,7 @@ public:
         const Squares block = SquaresUnder(extent);
         // Rows or columns beyond the grid's repeat meet every square anyway.
         if (block.last.x - block.first.x >= squaresAcross - 1 || block.last.y - block.first.y >= squaresAcross - 1) {
-            return ForEachProxy(block, extent, layers, visit);
+            return ForEachProxy(block, layers, visit);
         }
         for (int y = block.first.y; y <= block.last.y; ++y) {
             // Where the segment runs across this row of squares, widened by the margin.
@@ -89,32 +77,15 @@ public:
                 maxX = std::min(maxX, std::max(nearX, farX) + margin);
             }
             const Squares row = SquaresUnder({{minX, 0, nearZ}, {maxX, 0, nearZ}});
-            for (int x = row.first.x; x <= row.last.x; ++x) VisitEntries(SquareAt(x, y), Ground(extent), layers, visit);
+            for (int x = row.first.x; x <= row.last.x; ++x) VisitEntries(SquareAt(x, y), layers, visit);
         }
     }
 
 private:
-    /// The part of an extent that lies on the ground.
-    struct Rectangle {
-        Vector2 min;
-        Vector2 max;
-
-        bool Touches(const Rectangle& other) const {
-            const Vector2 gap = glm::max(min - other.max, other.min - max);
-            return std::max(gap.x, gap.y) <= 0;
-        }
-    };
-
-    /// A search weeds out most proxies by these copies of their layer and ground, without reading the proxies.
     struct Entry {
         Proxy* proxy = nullptr;
         Layer layer;
-        Rectangle ground;
     };
-
-    static Rectangle Ground(const Extent& extent) {
-        return {{extent.min.x, extent.min.z}, {extent.max.x, extent.max.z}};
-    }
 
     static constexpr float squareSize = 2;
     static constexpr int squaresAcross = 64;
@@ -133,10 +104,9 @@ private:
     }
 
     template <class Visit>
-    static void VisitEntries(const std::vector<Entry>& entries, const Rectangle& reach, LayerMask layers,
-                             Visit& visit) {
+    static void VisitEntries(const std::vector<Entry>& entries, LayerMask layers, Visit& visit) {
         for (const Entry& entry : entries) {
-            if (layers.Has(entry.layer) && reach.Touches(entry.ground)) visit(*entry.proxy);
+            if (layers.Has(entry.layer)) visit(*entry.proxy);
         }
     }
 
