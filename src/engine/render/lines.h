@@ -53,13 +53,26 @@ public:
 
 /// A band that follows its object and fades away behind it. Disabling it clears it.
 class TrailRenderer : public RibbonRenderer {
+    struct Mark {
+        Vector3 position;
+        double time = 0;
+    };
+
 public:
     /// How long a point stays, in seconds.
     float time = 0.25f;
     float minDistance = 0.15f;
+    bool isEmitting = true;
+
+private:
+    // Advancing every trail in each frame reads these and those above, which share a cache line.
+    /// Oldest first. A trail holds a few marks; a pooled one keeps its room for the next shot.
+    std::vector<Mark> _marks;
+    bool _isVisible = false;
+
+public:
     /// From the object back to the tail.
     Gradient color{{{0, {}}, {1, {1, 1, 1, 0}}}};
-    bool isEmitting = true;
 
     /// Raised when its object comes into a camera's view, whether or not frames are drawn.
     Event<> becameVisible;
@@ -75,16 +88,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    struct Mark {
-        Vector3 position;
-        double time = 0;
-    };
-
-    /// Oldest first. A trail holds a few marks; a pooled one keeps its room for the next shot.
-    std::vector<Mark> _marks;
-    bool _isVisible = false;
 };
 
 }  // namespace Corvane::Engine
