@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <string>
+
 namespace Corvane::Common {
 namespace {
 
@@ -16,6 +18,22 @@ void DrawComponents(Vector& vector) {
         RuntimeConfigEditor::DrawPrimitiveInputField(vector[i], ImGui::GetFontSize() * 3.2f);
         ImGui::PopID();
     }
+}
+
+/// Greyed text that ends in an ellipsis where it would run past the edge of the window.
+void DisabledTextFitted(const std::string& text) {
+    constexpr const char* ellipsis = "...";
+    const float room = ImGui::GetContentRegionAvail().x;
+    if (ImGui::CalcTextSize(text.c_str()).x <= room) return ImGui::TextDisabled("%s", text.c_str());
+    std::string cut = text;
+    const auto fits = [&] { return ImGui::CalcTextSize((cut + ellipsis).c_str()).x <= room; };
+    const auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    while (!cut.empty() && !fits()) {
+        // A whole character at a time.
+        while (cut.size() > 1 && isContinuation(cut.back())) cut.pop_back();
+        cut.pop_back();
+    }
+    ImGui::TextDisabled("%s%s", cut.c_str(), ellipsis);
 }
 
 }  // namespace
@@ -42,7 +60,7 @@ void SerializableObjectDrawer::Draw(RuntimeConfigEditor& editor, const Field& fi
     }
     Asset* asset = field.type->asset(field.value);
     ImGui::SameLine();
-    ImGui::TextDisabled("%s", asset ? asset->name().c_str() : "None");
+    DisabledTextFitted(asset ? asset->name() : "None");
     if (isClicked) editor.Select(asset, field.name);
 }
 
