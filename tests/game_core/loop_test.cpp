@@ -115,7 +115,8 @@ TEST_F(LoopTest, TheDeviceDecidesTheQuality) {
 }
 
 TEST_F(LoopTest, PrewarmingSkipsOnlyTheEntriesThatItCannotUse) {
-    Boot({{"+PrewarmComponentsConfig.json", R"({"componentsCount": [{"component": "Corvane.Nothing", "count": 1},
+    Boot({{"+PrewarmComponentsConfig.json", R"({"ignoreNamespace": true, "namespaceName": "Corvane",
+        "componentsCount": [{"component": "Corvane.Nothing", "count": 1},
         {"component": "Corvane.SlingInputComponent", "count": 1}, {"component": "Corvane.CountComponent", "count": 10}]})"}});
     EXPECT_THAT(app().log().TakeErrors(),
                 ElementsAre("Can't get type for Corvane.Nothing",

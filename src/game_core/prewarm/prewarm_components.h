@@ -17,8 +17,14 @@ struct ComponentCount {
 class PrewarmComponentsConfig : public Asset {
 public:
     std::vector<ComponentCount> componentsCount;
+    /// Kept with the asset for its editors; the game does not read them.
+    bool ignoreNamespace = false;
+    std::string namespaceName;
 
-    void Fields(FieldList& fields) override { fields.Add("componentsCount", componentsCount); }
+    void Fields(FieldList& fields) override {
+        fields.Add("componentsCount", componentsCount).Add("ignoreNamespace", ignoreNamespace);
+        fields.Add("namespaceName", namespaceName);
+    }
 };
 
 class PrewarmComponentsInstaller : public ConfigInstaller<PrewarmComponentsConfig> {};
