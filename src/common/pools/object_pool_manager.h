@@ -26,6 +26,8 @@ public:
     void Recycle(SceneObject& instance);
     /// Destroys the objects that wait.
     void Clear();
+    /// An object's transform. It is part of the object, so there is nothing to look up or keep.
+    static Transform& GetTransform(SceneObject& object) { return object.transform(); }
 
 private:
     Ref<const Template> _template;
