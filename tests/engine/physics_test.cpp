@@ -97,6 +97,24 @@ TEST_F(PhysicsTest, MovedBodyStopsAtAThinWallWhileAPlacedOneGoesAnywhere) {
     EXPECT_EQ(robot.position(), Vector3());
 }
 
+TEST_F(PhysicsTest, AColliderThatTurnsFromTriggerToSolidAndBackIsAWallOnlyWhileSolid) {
+    BoxCollider& wall = Wall({5, 0, 0}, 0.1f, 20).Get<BoxCollider>();
+    wall.isTrigger = true;
+    Rigidbody& robot = Robot({});
+    Walk(robot, {10, 0, 0});
+    EXPECT_THAT(robot.position(), IsAt(Vector3(10, 0, 0)));
+
+    wall.isTrigger = false;
+    robot.Place({});
+    Step();
+    Walk(robot, {10, 0, 0});
+    EXPECT_THAT(robot.position(), IsAt(Vector3(4.45f, 0, 0)));
+
+    wall.isTrigger = true;
+    Walk(robot, {10, 0, 0});
+    EXPECT_THAT(robot.position(), IsAt(Vector3(14.45f, 0, 0)));
+}
+
 TEST_F(PhysicsTest, BodySlidesOverTheSeamsOfAWallRestsInACornerAndDoesNotSqueezeThroughAGap) {
     for (float x = 0; x < 10; ++x) Wall({x, 0, 1}, 1, 1);
     Wall({9, 0, -2}, 1, 5);

@@ -56,7 +56,7 @@ void BodyMover::Walk(Proxy& proxy, const Vector3& shift) {
 
 void BodyMover::PartFromBodies(Proxy& proxy) {
     _neighbours.clear();
-    for (Proxy* other : _world.Near(proxy.extent, _world.LayersMeeting(proxy.layer))) {
+    for (Proxy* other : _world.Near(proxy.extent, _world.LayersMeeting(proxy.layer), Triggers::Skip)) {
         if (other != &proxy && other->body && other->body->_footprint == other) _neighbours.push_back(other);
     }
     std::ranges::sort(_neighbours, {}, &Proxy::serial);
@@ -75,8 +75,8 @@ void BodyMover::PartFromBodies(Proxy& proxy) {
 
 void BodyMover::Slide(Proxy& proxy, const Vector3& offset) {
     std::vector<Proxy*>& walls =
-        _world.Near(proxy.extent.Grown(2 * LongestStride(proxy)), _world.LayersMeeting(proxy.layer));
-    std::erase_if(walls, [](const Proxy* other) { return other->isTrigger || other->body; });
+        _world.Near(proxy.extent.Grown(2 * LongestStride(proxy)), _world.LayersMeeting(proxy.layer), Triggers::Skip);
+    std::erase_if(walls, [](const Proxy* other) { return other->body; });
     std::ranges::sort(walls, {}, &Proxy::serial);
 
     ColliderShape shape = proxy.shape;

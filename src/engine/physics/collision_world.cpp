@@ -51,10 +51,12 @@ ColliderShape CollisionWorld::ShapeOf(const Proxy& proxy) {
 }
 
 void CollisionWorld::Read(Proxy& proxy) {
+    // The grid files both with the proxy.
     const Layer layer = proxy.collider->object().layer();
-    if (layer != proxy.layer) Unfile(proxy);
+    const bool isTrigger = proxy.collider->isTrigger;
+    if (layer != proxy.layer || isTrigger != proxy.isTrigger) Unfile(proxy);
     proxy.layer = layer;
-    proxy.isTrigger = proxy.collider->isTrigger;
+    proxy.isTrigger = isTrigger;
 
     const ColliderShape shape = ShapeOf(proxy);
     // A body moves only within a step; whatever happened to it in between was a placing.
@@ -69,7 +71,7 @@ void CollisionWorld::Refile(Proxy& proxy) {
     const GroundGrid::Squares squares = GroundGrid::SquaresUnder(proxy.sweptExtent);
     if (squares == proxy.squares) return;
     Unfile(proxy);
-    _grid.Add(proxy, proxy.layer, squares);
+    _grid.Add(proxy, proxy.layer, proxy.isTrigger, squares);
     proxy.squares = squares;
 }
 
@@ -128,15 +130,15 @@ auto CollisionWorld::StartSearch(const Extent& reach) {
     };
 }
 
-std::vector<Proxy*>& CollisionWorld::Near(const Extent& extent, LayerMask layers) {
+std::vector<Proxy*>& CollisionWorld::Near(const Extent& extent, LayerMask layers, Triggers triggers) {
     const Extent reach = extent.Grown(touchDistance);
-    _grid.ForEachProxy(GroundGrid::SquaresUnder(reach), layers, StartSearch(reach));
+    _grid.ForEachProxy(GroundGrid::SquaresUnder(reach), layers, triggers, StartSearch(reach));
     return _found;
 }
 
 std::vector<Proxy*>& CollisionWorld::NearSegment(const Vector3& from, const Vector3& to, LayerMask layers) {
     const Extent reach = Extent{glm::min(from, to), glm::max(from, to)}.Grown(touchDistance);
-    _grid.ForEachProxyAlong(from, to, touchDistance, layers, StartSearch(reach));
+    _grid.ForEachProxyAlong(from, to, touchDistance, layers, Triggers::Include, StartSearch(reach));
     return _found;
 }
 

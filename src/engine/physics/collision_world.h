@@ -59,7 +59,7 @@ public:
     void PrepareForQuery();
 
     /// What may reach into an extent, in no particular order, in a list that lasts until the next search.
-    std::vector<Proxy*>& Near(const Extent& extent, LayerMask layers);
+    std::vector<Proxy*>& Near(const Extent& extent, LayerMask layers, Triggers triggers = Triggers::Include);
     /// The same for a segment, whose ends are finite.
     std::vector<Proxy*>& NearSegment(const Vector3& from, const Vector3& to, LayerMask layers);
 

@@ -11,6 +11,9 @@ namespace Corvane::Engine {
 
 struct Proxy;
 
+/// Whether a search meets trigger colliders as well as solid ones.
+enum class Triggers { Include, Skip };
+
 /// Files colliders under the squares of ground that they cover. Play is flat, so a search here costs the same
 /// however many colliders there are elsewhere, which a tree of bounding volumes does not manage. The grid repeats,
 /// and so covers any ground.
@@ -34,10 +37,10 @@ public:
         return {first, glm::min(squareOf(extent.max), first + (squaresAcross - 1))};
     }
 
-    void Add(Proxy& proxy, Layer layer, const Squares& squares) {
+    void Add(Proxy& proxy, Layer layer, bool isTrigger, const Squares& squares) {
         ForEachSquare(squares, [&](std::vector<Entry>& entries) {
             entries.reserve(usualEntries);
-            entries.push_back({&proxy, layer});
+            entries.push_back({&proxy, layer, isTrigger});
         });
     }
 
@@ -47,21 +50,24 @@ public:
         });
     }
 
-    /// Visits a proxy once for each of the squares that it covers.
+    /// Visits a proxy once for each of the squares that it covers. The filter is read from the squares alone, so a
+    /// proxy that it leaves out is never touched.
     template <class Visit>
-    void ForEachProxy(const Squares& squares, LayerMask layers, Visit visit) {
-        ForEachSquare(squares, [&](const std::vector<Entry>& entries) { VisitEntries(entries, layers, visit); });
+    void ForEachProxy(const Squares& squares, LayerMask layers, Triggers triggers, Visit visit) {
+        ForEachSquare(squares,
+                      [&](const std::vector<Entry>& entries) { VisitEntries(entries, layers, triggers, visit); });
     }
 
     /// The same for the squares that come within a margin of a segment, both ends finite: a long ray across the
     /// ground meets a row of squares rather than the whole block under its extent.
     template <class Visit>
-    void ForEachProxyAlong(const Vector3& from, const Vector3& to, float margin, LayerMask layers, Visit visit) {
+    void ForEachProxyAlong(const Vector3& from, const Vector3& to, float margin, LayerMask layers, Triggers triggers,
+                           Visit visit) {
         const Extent extent = Extent{glm::min(from, to), glm::max(from, to)}.Grown(margin);
         const Squares block = SquaresUnder(extent);
         // Rows or columns beyond the grid's repeat meet every square anyway.
         if (block.last.x - block.first.x >= squaresAcross - 1 || block.last.y - block.first.y >= squaresAcross - 1) {
-            return ForEachProxy(block, layers, visit);
+            return ForEachProxy(block, layers, triggers, visit);
         }
         for (int y = block.first.y; y <= block.last.y; ++y) {
             // Where the segment runs across this row of squares, widened by the margin.
@@ -77,7 +83,7 @@ public:
                 maxX = std::min(maxX, std::max(nearX, farX) + margin);
             }
             const Squares row = SquaresUnder({{minX, 0, nearZ}, {maxX, 0, nearZ}});
-            for (int x = row.first.x; x <= row.last.x; ++x) VisitEntries(SquareAt(x, y), layers, visit);
+            for (int x = row.first.x; x <= row.last.x; ++x) VisitEntries(SquareAt(x, y), layers, triggers, visit);
         }
     }
 
@@ -85,6 +91,7 @@ private:
     struct Entry {
         Proxy* proxy = nullptr;
         Layer layer;
+        bool isTrigger = false;
     };
 
     static constexpr float squareSize = 2;
@@ -104,9 +111,9 @@ private:
     }
 
     template <class Visit>
-    static void VisitEntries(const std::vector<Entry>& entries, LayerMask layers, Visit& visit) {
+    static void VisitEntries(const std::vector<Entry>& entries, LayerMask layers, Triggers triggers, Visit& visit) {
         for (const Entry& entry : entries) {
-            if (layers.Has(entry.layer)) visit(*entry.proxy);
+            if (layers.Has(entry.layer) && !(entry.isTrigger && triggers == Triggers::Skip)) visit(*entry.proxy);
         }
     }
 
