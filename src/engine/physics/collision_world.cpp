@@ -11,7 +11,7 @@ void CollisionWorld::Add(Collider& collider) {
     _spare.pop_back();
 
     Rigidbody* body = collider.object().FindInParents<Rigidbody>();
-    *proxy = {.collider = &collider, .body = body, .serial = ++_lastSerial};
+    *proxy = {.collider = &collider, .object = &collider.object(), .body = body, .serial = ++_lastSerial};
     if (body) body->_proxies.push_back(proxy);
     collider._proxyIndex = static_cast<int>(_proxies.size());
     _proxies.push_back(proxy);
@@ -52,7 +52,7 @@ ColliderShape CollisionWorld::ShapeOf(const Proxy& proxy) {
 
 void CollisionWorld::Read(Proxy& proxy) {
     // The grid files both with the proxy.
-    const Layer layer = proxy.collider->object().layer();
+    const Layer layer = proxy.object->layer();
     const bool isTrigger = proxy.collider->isTrigger;
     if (layer != proxy.layer || isTrigger != proxy.isTrigger) Unfile(proxy);
     proxy.layer = layer;

@@ -19,6 +19,8 @@ struct Proxy {
     std::uint64_t lastSearch = 0;
 
     Collider* collider = nullptr;
+    /// The collider's object, kept here so that a search need not read the collider.
+    const SceneObject* object = nullptr;
     Ref<Rigidbody> body;
     /// Counts up with every enabling, so a pooled collider is a new one on each use. It decides every order.
     std::uint64_t serial = 0;

@@ -26,11 +26,13 @@ void Contacts::Update() {
 
     for (const Proxy* trigger : _world.proxies()) {
         if (!trigger->isTrigger) continue;
+        const Rigidbody* body = trigger->body.get();
         for (const Proxy* other : _world.Near(trigger->sweptExtent, _world.LayersMeeting(trigger->layer))) {
             const bool isFoundFromOtherSide = other->isTrigger && other->serial <= trigger->serial;
-            const bool isSameThing = &other->collider->object() == &trigger->collider->object() ||
-                                     (other->body && other->body == trigger->body);
-            if (!isFoundFromOtherSide && !isSameThing) Test(*trigger, *other);
+            if (isFoundFromOtherSide || other->object == trigger->object || (body && other->body.get() == body)) {
+                continue;
+            }
+            Test(*trigger, *other);
         }
     }
     std::ranges::sort(_current, {}, &Contact::serials);
@@ -41,12 +43,12 @@ void Contacts::Update() {
 }
 
 void Contacts::Test(const Proxy& first, const Proxy& second) {
-    Contact contact{{first.serial, second.serial}, first.collider, second.collider};
-    const bool isKnown = std::ranges::binary_search(_previous, contact.serials, {}, &Contact::serials);
+    const std::pair serials(first.serial, second.serial);
+    const bool isKnown = std::ranges::binary_search(_previous, serials, {}, &Contact::serials);
     const auto time = FirstTouch(first.shape, isKnown ? Vector3() : first.move - second.move, second.shape);
     if (!time) return;
 
-    contact.time = *time;
+    const Contact contact{serials, first.collider, second.collider, *time};
     _current.push_back(contact);
     if (!isKnown) _begun.push_back(contact);
 }
