@@ -133,6 +133,27 @@ TEST_F(PhysicsTest, BodySlidesOverTheSeamsOfAWallRestsInACornerAndDoesNotSqueeze
     EXPECT_GT(robot.position().x, 3.7f);
 }
 
+TEST_F(PhysicsTest, BodiesThatAreSwitchedOffSitOutTheStepsUntilTheyAreBack) {
+    std::vector<Rigidbody*> robots;
+    for (int i = 0; i < 4; ++i) robots.push_back(&Robot({0, 0, 3.0f * static_cast<float>(i)}));
+    const auto walkAll = [&] {
+        for (Rigidbody* robot : robots) robot->MoveTo(robot->position() + Axis::right);
+        Step();
+        // The second frame shows the bodies where the step left them.
+        app.RunFrame(0.02);
+        app.RunFrame(0.02);
+        std::vector<float> xs;
+        for (const Rigidbody* robot : robots) xs.push_back(robot->transform().position().x);
+        return xs;
+    };
+    robots[1]->object().setActive(false);
+    robots[2]->object().setActive(false);
+    robots[2]->object().setActive(true);
+    EXPECT_THAT(walkAll(), ElementsAre(1, 0, 1, 1));
+    robots[1]->object().setActive(true);
+    EXPECT_THAT(walkAll(), ElementsAre(2, 1, 2, 2));
+}
+
 TEST_F(PhysicsTest, BodiesPushEachOtherUnlessTheirLayersAreParted) {
     Wall({4, 0, 0}, 1, 20);
     Rigidbody& pusher = Robot({});

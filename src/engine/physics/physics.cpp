@@ -33,7 +33,7 @@ struct Physics::Parts {
     Contacts contacts{world};
 };
 
-Physics::Physics() : _parts(std::make_unique<Parts>()) {}
+Physics::Physics() : _parts(std::make_unique<Parts>()), _bodies(&Rigidbody::_bodyIndex) {}
 Physics::~Physics() = default;
 
 void Physics::ApplyLayerMatrix() {
@@ -53,9 +53,10 @@ void Physics::Step(float seconds) {
     Physics& physics = current();
     const BusyTimer timer(physics._busySeconds);
     physics._timeSinceStep -= Time::fixedDeltaTime();
-    for (Rigidbody* body : physics._bodies) body->BeginStep(seconds);
+    const std::span<Rigidbody* const> bodies = physics._bodies.Compacted();
+    for (Rigidbody* body : bodies) body->BeginStep(seconds);
     world().BeginStep();
-    physics._parts->mover.Move(physics._bodies);
+    physics._parts->mover.Move(bodies);
     physics._parts->contacts.Update();
 }
 
@@ -101,10 +102,10 @@ bool Physics::TouchesSphere(const Vector3& center, float radius, LayerMask layer
 void Physics::ShowBodies() {
     // The clamp brings this clock into phase with the game's ticks after a pause or a stall.
     _timeSinceStep = std::clamp(_timeSinceStep + Time::unscaledDeltaTime(), 0.0f, Time::fixedDeltaTime());
-    for (Rigidbody* body : _bodies) {
-        body->FollowTransform();
-        body->Show(_timeSinceStep / Time::fixedDeltaTime());
-    }
+    _bodies.ForEach([&](Rigidbody& body) {
+        body.FollowTransform();
+        body.Show(_timeSinceStep / Time::fixedDeltaTime());
+    });
 }
 
 }  // namespace Corvane::Engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/service.h"
+#include "engine/scene/behaviour_list.h"
 #include "engine/scene/layers.h"
 
 namespace Corvane::Engine {
@@ -63,7 +64,7 @@ private:
     static CollisionWorld& world();
 
     std::unique_ptr<Parts> _parts;
-    std::vector<Rigidbody*> _bodies;
+    BehaviourList<Rigidbody> _bodies;
     std::vector<RayHit> _hits;
     float _timeSinceStep = 0;
     double _busySeconds = 0;

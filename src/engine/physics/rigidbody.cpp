@@ -28,12 +28,12 @@ void Rigidbody::OnEnable() {
     _isNew = true;
     Place(transform().position());
     _wasPlaced = false;
-    Physics::current()._bodies.push_back(this);
+    Physics::current()._bodies.Add(*this);
 }
 
 void Rigidbody::OnDisable() {
     _velocity = {};
-    std::erase(Physics::current()._bodies, this);
+    Physics::current()._bodies.Remove(*this);
 }
 
 void Rigidbody::FollowTransform() {

@@ -58,6 +58,8 @@ private:
     bool _wasPlaced = false;
     bool _wasCarried = false;
     bool _isNew = true;
+    /// Its place in the physics' list of bodies.
+    int _bodyIndex = -1;
 };
 
 }  // namespace Corvane::Engine

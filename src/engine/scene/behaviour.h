@@ -38,6 +38,7 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    template <class>
     friend class BehaviourList;
     friend class SceneObject;
     friend class Scenes;

@@ -118,9 +118,9 @@ private:
     Ref<SceneObject> _activeScene;
     std::deque<Request> _requests;
     std::vector<Ref<SceneObject>> _markedObjects;
-    BehaviourList _firstUpdates{&Behaviour::_firstUpdateIndex};
-    BehaviourList _updates{&Behaviour::_updateIndex};
-    BehaviourList _lateUpdates{&Behaviour::_lateUpdateIndex};
+    BehaviourList<Behaviour> _firstUpdates{&Behaviour::_firstUpdateIndex};
+    BehaviourList<Behaviour> _updates{&Behaviour::_updateIndex};
+    BehaviourList<Behaviour> _lateUpdates{&Behaviour::_lateUpdateIndex};
 };
 
 }  // namespace Corvane::Engine
