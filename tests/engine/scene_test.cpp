@@ -110,6 +110,42 @@ TEST_F(SceneTest, AFailingBehaviourDoesNotStopTheOthers) {
     app->log().TakeErrors();
 }
 
+TEST_F(SceneTest, UpdatesKeepTheirOrderWhileManyObjectsLeaveAndComeBack) {
+    const auto name = [](int i) { return "W" + std::to_string(i); };
+    std::string children;
+    for (int i = 0; i < 200; ++i) children += (i ? ", \"" : "{\"") + name(i) + R"(": {"behaviours": {"Witness": {}}})";
+    Start(children + "}");
+    const auto updated = [&] {
+        Take();
+        app->RunFrames();
+        Journal names;
+        for (const std::string& line : Take()) {
+            if (line.ends_with(" update")) names.push_back(line.substr(0, line.find(' ')));
+        }
+        return names;
+    };
+
+    // Three in four leave, enough for the list to close its gaps before the next walk.
+    Journal staying;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 4 == 0) {
+            staying.push_back(name(i));
+        } else {
+            app->Named(name(i)).setActive(false);
+        }
+    }
+    EXPECT_EQ(updated(), staying);
+
+    app->Named("W0").setActive(false);
+    app->Named("W1").setActive(true);
+    app->Named("W8").setActive(false);
+    app->Named("W8").setActive(true);
+    std::erase(staying, "W0");
+    std::erase(staying, "W8");
+    staying.insert(staying.end(), {"W1", "W8"});
+    EXPECT_EQ(updated(), staying);
+}
+
 Routine CountFrames(int* count) {
     while (true) {
         co_await NextFrame();

@@ -19,8 +19,8 @@ Vector3 Shortened(const Vector3& vector, float limit) {
 
 }  // namespace
 
-void BodyMover::Move(std::span<Rigidbody* const> bodies) {
-    for (Rigidbody* body : bodies) body->_footprint = nullptr;
+void BodyMover::Move(BehaviourList<Rigidbody>& bodies) {
+    bodies.ForEach([](Rigidbody& body) { body._footprint = nullptr; });
     for (Proxy* proxy : _world.proxies()) {
         Rigidbody* body = proxy->body.get();
         if (!body || proxy->isTrigger) continue;
@@ -31,14 +31,14 @@ void BodyMover::Move(std::span<Rigidbody* const> bodies) {
         }
     }
 
-    for (Rigidbody* body : bodies) {
-        if (!body->_shift) continue;
-        if (body->_footprint) {
-            Walk(*body->_footprint, *body->_shift);
+    bodies.ForEach([&](Rigidbody& body) {
+        if (!body._shift) return;
+        if (body._footprint) {
+            Walk(*body._footprint, *body._shift);
         } else {
-            body->_position += *body->_shift;
+            body._position += *body._shift;
         }
-    }
+    });
     _world.FollowBodies();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/collision_world.h"
+#include "engine/scene/behaviour_list.h"
 
 // Private to the physics folder.
 namespace Corvane::Engine {
@@ -14,7 +15,7 @@ class BodyMover {
 public:
     explicit BodyMover(CollisionWorld& world) : _world(world) {}
 
-    void Move(std::span<Rigidbody* const> bodies);
+    void Move(BehaviourList<Rigidbody>& bodies);
 
 private:
     void Walk(Proxy& proxy, const Vector3& shift);

@@ -53,10 +53,9 @@ void Physics::Step(float seconds) {
     Physics& physics = current();
     const BusyTimer timer(physics._busySeconds);
     physics._timeSinceStep -= Time::fixedDeltaTime();
-    const std::span<Rigidbody* const> bodies = physics._bodies.Compacted();
-    for (Rigidbody* body : bodies) body->BeginStep(seconds);
+    physics._bodies.ForEach([&](Rigidbody& body) { body.BeginStep(seconds); });
     world().BeginStep();
-    physics._parts->mover.Move(bodies);
+    physics._parts->mover.Move(physics._bodies);
     physics._parts->contacts.Update();
 }
 
