@@ -13,7 +13,7 @@ struct Proxy;
 ///
 /// Its transform shows it between its last two steps; position() is where it really is. Moving the transform
 /// places the body there, and that holds over a MoveTo for the same step.
-class Rigidbody : public Behaviour {
+class alignas(64) Rigidbody : public Behaviour {
 public:
     /// Of two bodies that meet, the lighter gives way more.
     float mass = 1;
@@ -45,21 +45,23 @@ private:
     void BeginStep(float seconds);
     void Show(float progress);
 
-    Vector3 _position;
-    Vector3 _previousPosition;
-    Vector3 _shownLocalPosition;
-    Vector3 _velocity;
-    std::optional<Vector3> _target;
-    /// For the running step: the shift that it wants, nothing when it was placed and stays, and its solid collider.
-    std::optional<Vector3> _shift;
-    Proxy* _footprint = nullptr;
-    /// The world's records of its colliders.
-    std::vector<Proxy*> _proxies;
+    // Every step and every frame walk all bodies. These come first: the flags share the first cache line with the
+    // behaviour's own fields and the places fill the second, so that most walks read two lines of a body.
     bool _wasPlaced = false;
     bool _wasCarried = false;
     bool _isNew = true;
+    Vector3 _position;
+    Vector3 _previousPosition;
+    Vector3 _shownLocalPosition;
+    std::optional<Vector3> _target;
     /// Its place in the physics' list of bodies.
     int _bodyIndex = -1;
+    /// For the running step: the shift that it wants, nothing when it was placed and stays, and its solid collider.
+    std::optional<Vector3> _shift;
+    Vector3 _velocity;
+    Proxy* _footprint = nullptr;
+    /// The world's records of its colliders.
+    std::vector<Proxy*> _proxies;
 };
 
 }  // namespace Corvane::Engine
