@@ -134,16 +134,16 @@ TEST_F(PhysicsTest, BodySlidesOverTheSeamsOfAWallRestsInACornerAndDoesNotSqueeze
 }
 
 TEST_F(PhysicsTest, BodiesThatAreSwitchedOffSitOutTheStepsUntilTheyAreBack) {
-    std::vector<Rigidbody*> robots;
-    for (int i = 0; i < 4; ++i) robots.push_back(&Robot({0, 0, 3.0f * static_cast<float>(i)}));
+    const std::vector<Rigidbody*> robots{&Robot({}), &Robot({0, 0, 3}), &Robot({0, 0, 6}), &Robot({0, 0, 9})};
     const auto walkAll = [&] {
         for (Rigidbody* robot : robots) robot->MoveTo(robot->position() + Axis::right);
         Step();
         // The second frame shows the bodies where the step left them.
         app.RunFrame(0.02);
         app.RunFrame(0.02);
-        std::vector<float> xs;
-        for (const Rigidbody* robot : robots) xs.push_back(robot->transform().position().x);
+        std::vector<float> xs(robots.size());
+        std::ranges::transform(robots, xs.begin(),
+                               [](const Rigidbody* robot) { return robot->transform().position().x; });
         return xs;
     };
     robots[1]->object().setActive(false);

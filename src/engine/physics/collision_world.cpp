@@ -51,7 +51,7 @@ ColliderShape CollisionWorld::ShapeOf(const Proxy& proxy) {
 }
 
 void CollisionWorld::Read(Proxy& proxy) {
-    // The grid files both with the proxy.
+    // The grid files a proxy with its layer and whether it is a trigger, so a change of either files it again.
     const Layer layer = proxy.object->layer();
     const bool isTrigger = proxy.collider->isTrigger;
     if (layer != proxy.layer || isTrigger != proxy.isTrigger) Unfile(proxy);
