@@ -64,10 +64,19 @@ TEST(BetterList, GrowsInsertsAndSorts) {
     for (int i = 0; i < 40; ++i) list.Insert(i % 3 - 1, i * 17 % 40);
     EXPECT_EQ(list.capacity(), 64);
     list.Sort([](int left, int right) { return left - right; });
-    EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
+    EXPECT_TRUE(std::ranges::is_sorted(list));
     EXPECT_TRUE(list.Remove(0));
     EXPECT_EQ(list.Pop(), 39);
     EXPECT_EQ(list.ToArray().size(), 38u);
+
+    // A walk sees what is added during it, though the buffer grows under it.
+    std::vector<int> seen;
+    for (const int item : list) {
+        seen.push_back(item);
+        if (item < 10) list.Add(item + 100);
+    }
+    EXPECT_EQ(seen.size(), 47u);
+    EXPECT_EQ(seen.back(), 109);
 }
 
 TEST(TextFormat, FillsPlacesByNumberAndPattern) {

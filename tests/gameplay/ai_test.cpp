@@ -1,8 +1,10 @@
+#include "engine/assets/asset_library.h"
 #include "game_core/state/game_state.h"
 #include "game_support/fight_test.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/player/player_system.h"
 #include "gameplay/weapons/attacker.h"
+#include "gameplay/weapons/contact_weapons.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -188,6 +190,18 @@ TEST_F(AITest, EveryChargeEndsAndTheEnemyChargesAgain) {
         Teleport(player(), {0, 0, 2});
         EXPECT_TRUE(AwaitState(enemy, AIState::Charging));
     }
+}
+
+TEST_F(AITest, AChargeFromRightAgainstAWallGoesNowhere) {
+    StartWithCharge();
+    const EntityRef enemy = Spawn({-4.6f, 0, 0});
+    ASSERT_TRUE(app().RunUntil([&] { return enemy->hasBaseSpeed(); }));
+    const Vector3 start = enemy->position().value;
+    ASSERT_GT(start.x, -5);
+    ASSERT_LT(start.x, -4);
+
+    AssetLibrary::Get<ChargeWeapon>("TestWeapon").Attack(contexts(), enemy.get(), {-9, 1, 0}, nullptr, nullptr);
+    EXPECT_LT(glm::distance(enemy->destination().value, start), 1e-4f);
 }
 
 TEST_F(AITest, AnEnemyNearItsTargetChangesWeaponsOnlyAfterAShot) {

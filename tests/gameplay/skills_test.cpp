@@ -60,6 +60,15 @@ TEST_F(SkillsTest, OnlyFillOrANewRunPaysOffACooldown) {
     EXPECT_EQ(Cooldown("Grenade"), 0);
 }
 
+TEST_F(SkillsTest, ARequestThatArrivesAfterItsUserFellIsDropped) {
+    Start();
+    player().setKilled(true);
+    Use("Grenade");
+    Tick(2);
+    EXPECT_EQ(Cooldown("Grenade"), 0);
+    EXPECT_EQ(CountOf(GameMatcher::Projectile), 0);
+}
+
 TEST_F(SkillsTest, AGrenadeLandsOnItsTargetWithTheWeaponsLevel) {
     Start();
     Equip(Give("Blaster", {}, 3));

@@ -114,6 +114,19 @@ TEST_F(WeaponsTest, EachKindHurtsByItsDamageAtItsTime) {
     }
 }
 
+TEST_F(WeaponsTest, ARobotKilledWhileItAimsDoesNotFire) {
+    StartFight({{"TestWeapon.json", WeaponOf("RangedWeapon", R"("projectile": "TestShot", "projectileSpeed": 10)")}});
+    const EntityRef enemy = Spawn({0, 0, 6});
+    // Killed in the tick before its aim would end.
+    ASSERT_TRUE(app().RunUntil([&] {
+        return enemy->hasCurrentAimingTime() && enemy->currentAimingTime().value <= 1.5f * Time::fixedDeltaTime();
+    }));
+    enemy->setKilled(true);
+    app().RunFor(1);
+    EXPECT_EQ(Count(GameMatcher::Projectile), 0);
+    EXPECT_TRUE(hits().empty());
+}
+
 TEST_F(WeaponsTest, ABeamHitsOnceInEachIntervalFromAnySide) {
     StartFight(
         {{"TestWeapon.json", WeaponOf("LaserWeapon", fmt::format(R"({}, "angle": 8, "projectileSpeed": 8)", beam))}});

@@ -1,9 +1,11 @@
 #include "common/behaviours/pause_manager.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
+#include "engine/widgets/label.h"
 #include "game_core/state/game_state.h"
 #include "ui/hud/danger_signs.h"
 #include "ui/hud/player_bars.h"
+#include "ui/hud/player_labels.h"
 #include "ui/hud/poi_arrows.h"
 #include "ui/hud/room_progress.h"
 #include "ui/hud/world_markers.h"
@@ -63,6 +65,21 @@ TEST_F(HudTest, TheHealthBarFollowsWholePointsAndTheMaximum) {
     Settle();
     EXPECT_EQ(bar.percentageLabel->text(), "50%");
     EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 0.5f);
+}
+
+TEST_F(HudTest, TheHealthTextShowsBothNumbersInGeneralForm) {
+    const Label& label = In<PlayerHealthLabel>("PauseOverlay").object().Get<Label>();
+    const float raisedMaximum = 107 * 1.1f;
+    const struct {
+        float health, maxHealth;
+        const char* text;
+    } steps[] = {{100, 100, "Health: 100/100"},
+                 {37.5f, 100, "Health: 37.5/100"},
+                 {37.4321f, raisedMaximum, "Health: 37.4321/117.7"}};
+    for (const auto& step : steps) {
+        SetHealth(step.health, step.maxHealth);
+        EXPECT_EQ(label.text(), step.text);
+    }
 }
 
 TEST_F(HudTest, LowHealthPulsesUntilItIsHealed) {

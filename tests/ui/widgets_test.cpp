@@ -1,5 +1,7 @@
+#include "engine/core/time.h"
 #include "engine/host/device.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/scenes.h"
 #include "ui/effects/add_currency_animator.h"
 #include "ui/extras/platform_id_tables.h"
 #include "ui/extras/sprite_animation.h"
@@ -100,14 +102,18 @@ TEST_F(WidgetsTest, AWeaponSwitcherHandsOutItsWeaponOnceAndForGood) {
     EXPECT_EQ(player().equipment().items.size(), before + 1);
 }
 
-TEST_F(WidgetsTest, ASpriteSheetRunsRowByRowFromTheTop) {
+TEST_F(WidgetsTest, ASpriteSheetRunsRowByRowFromTheTopInStepWithItsScene) {
     Boot({{"Sheet.json", R"({"type": "Template", "behaviours": {
-              "SpriteAnimation": {"uvTieX": 4, "uvTieY": 2, "material": {"type": "Material"}}}})"}});
-    const Material& material = *app().Instantiate("Sheet").Get<Pelux::Scripts::SpriteAnimation>().material;
-    Tick(2);
-    EXPECT_EQ(material.textureOffset, Vector2(0, 0.5f));
-    Tick(25);
-    EXPECT_EQ(material.textureOffset, Vector2(0.25f, 0));
+              "SpriteAnimation": {"uvTieX": 4, "uvTieY": 2, "fps": 10, "material": {"type": "Material"}}}})"}});
+    Tick(13);
+    const SceneObject& sheet = app().Instantiate("Sheet");
+    const Material& material = *sheet.Get<Pelux::Scripts::SpriteAnimation>().material;
+    // Eight frames at ten a second, counted from the scene's load rather than from the copy's making.
+    for (int i = 0; i < 12; ++i) {
+        Tick(3);
+        const int frame = static_cast<int>((Time::preciseTime() - Scenes::LoadTimeOf(sheet)) * 10) % 8;
+        EXPECT_EQ(material.textureOffset, Vector2(frame % 4 * 0.25f, frame < 4 ? 0.5f : 0)) << frame;
+    }
     EXPECT_EQ(material.textureScale, Vector2(0.25f, 0.5f));
 }
 

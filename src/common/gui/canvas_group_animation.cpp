@@ -17,13 +17,11 @@ void CanvasGroupAnimation::SetTween(const CanvasGroup& group, Tween tween) {
     _tweenCache[group.instanceId()] = tween;
 }
 
-void CanvasGroupFadeAnimation::Fields(FieldList& fields) {
-    fields.Add("duration", duration).Add("isIn", isIn).Add("ease", ease);
-}
+void CanvasGroupFadeAnimation::Fields(FieldList& fields) { fields.Add("duration", duration).Add("isIn", isIn); }
 
 void CanvasGroupFadeAnimation::Animate(CanvasGroup& group) {
     group.alpha = isIn ? 0 : 1;
-    SetTween(group, WidgetTweens::Fade(group, isIn ? 1 : 0, duration).WithEase(ease).Unscaled());
+    SetTween(group, WidgetTweens::Fade(group, isIn ? 1 : 0, duration).WithEase(Ease::Linear).Unscaled());
 }
 
 void CanvasGroupBouncyAnimation::Fields(FieldList& fields) {

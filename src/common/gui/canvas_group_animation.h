@@ -31,7 +31,6 @@ class CanvasGroupFadeAnimation : public CanvasGroupAnimation {
 public:
     float duration = 0;
     bool isIn = false;
-    Ease ease = Ease::Linear;
 
     void Fields(FieldList& fields) override;
     void Initialize(CanvasGroup& /*group*/) override {}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <utility>
 #include <vector>
@@ -17,11 +19,37 @@ public:
     /// Positive when left sorts after right.
     using CompareFunc = std::function<int(const T& left, const T& right)>;
 
+    /// Walks the items by index and reads the size before each step, so that items added during the walk are
+    /// visited too and a growing buffer leaves it valid.
+    class Iterator {
+    public:
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+
+        const T& operator*() const { return _list->_buffer[_index]; }
+        Iterator& operator++() {
+            ++_index;
+            return *this;
+        }
+        Iterator operator++(int) { return std::exchange(*this, Iterator(*_list, _index + 1)); }
+        bool operator==(const Iterator&) const = default;
+        bool operator==(std::default_sentinel_t) const { return _index >= _list->_size; }
+
+    private:
+        friend BetterList;
+        Iterator(const BetterList& list, int index) : _list(&list), _index(index) {}
+
+        const BetterList* _list = nullptr;
+        int _index = 0;
+    };
+
     int size() const { return _size; }
     int capacity() const { return static_cast<int>(_buffer.size()); }
     T& operator[](int index) { return _buffer.at(index); }
-    auto begin() const { return _buffer.begin(); }
-    auto end() const { return _buffer.begin() + _size; }
+    Iterator begin() const { return Iterator(*this, 0); }
+    std::default_sentinel_t end() const { return std::default_sentinel; }
 
     void AllocateMore() { _buffer.resize(std::max(32, 2 * capacity())); }
     void Clear() { _size = 0; }
@@ -48,8 +76,10 @@ public:
     }
 
     int IndexOf(const T& item) const {
-        const auto match = std::find(begin(), end(), item);
-        return match == end() ? -1 : static_cast<int>(match - begin());
+        for (int i = 0; i < _size; ++i) {
+            if (_buffer[i] == item) return i;
+        }
+        return -1;
     }
 
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }

@@ -105,6 +105,15 @@ int Scenes::CountActiveObjects() {
     return count;
 }
 
+double Scenes::LoadTimeOf(const SceneObject& object) {
+    const SceneObject* root = &object;
+    while (root->_parent) root = root->_parent;
+    for (const auto& [scene, time] : current()._loadTimes) {
+        if (scene == root) return time;
+    }
+    return 0;
+}
+
 void Scenes::LoadFirstScene() {
     const auto* settings = AssetLibrary::Find<EngineSettings>(EngineSettings::assetName);
     if (settings && settings->firstScene) Load(settings->firstScene->name());
@@ -175,6 +184,7 @@ void Scenes::UnloadEverything() {
     _container = std::make_unique<Container>();
     for (auto root = _roots.rbegin(); root != _roots.rend(); ++root) TearDown(**root);
     while (!_roots.empty()) _roots.pop_back();
+    _loadTimes.clear();
 
     for (const Request& request : _requests) *request.operation._status = SceneOperation::Status::Failed;
     _requests.clear();
@@ -192,6 +202,7 @@ bool Scenes::LoadNow(const std::string& name) {
         return false;
     }
     SceneObject& root = AddRoot(scene->original().Clone());
+    _loadTimes.emplace_back(&root, Time::preciseTime());
     if (!_activeScene) _activeScene = &root;
 
     const std::vector<Behaviour*> behaviours = root.FindAllInChildren<Behaviour>();
@@ -207,6 +218,7 @@ bool Scenes::UnloadNow(const std::string& name) {
         return false;
     }
     TearDown(*root);
+    std::erase_if(_loadTimes, [root](const auto& loaded) { return loaded.first == root; });
     std::erase_if(_roots, [root](const auto& loaded) { return loaded.get() == root; });
     return true;
 }

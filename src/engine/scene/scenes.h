@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/service.h"
@@ -78,6 +79,8 @@ public:
     static SceneObject* FindByName(std::string_view name, Inactive inactive = Inactive::Skip);
     static SceneObject* FindByTag(std::string_view tag, Inactive inactive = Inactive::Skip);
     static int CountActiveObjects();
+    /// The game time at which the scene that holds the object was loaded; 0 for what is kept across scenes.
+    static double LoadTimeOf(const SceneObject& object);
 
     static Container& container() { return *current()._container; }
 
@@ -118,6 +121,7 @@ private:
     Ref<SceneObject> _activeScene;
     std::deque<Request> _requests;
     std::vector<Ref<SceneObject>> _markedObjects;
+    std::vector<std::pair<const SceneObject*, double>> _loadTimes;
     BehaviourList<Behaviour> _firstUpdates{&Behaviour::_firstUpdateIndex};
     BehaviourList<Behaviour> _updates{&Behaviour::_updateIndex};
     BehaviourList<Behaviour> _lateUpdates{&Behaviour::_lateUpdateIndex};

@@ -100,6 +100,7 @@ bool AttackSystem::Filter(GameEntity* entity) const {
 
 void AttackSystem::Execute(std::span<GameEntity* const> attackers) {
     for (GameEntity* attacker : attackers) {
+        // A robot that is killed while it aims does not fire once it is down.
         if (attacker->hasTargetDefenderEntityId() && !attacker->isKilled()) Attack(*attacker);
         // A zone that no shell has taken over would warn of a strike that never comes.
         if (attacker->hasArtilleryAttackIndicator()) WithdrawZone(*attacker);

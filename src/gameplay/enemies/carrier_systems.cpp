@@ -12,7 +12,6 @@ namespace {
 
 constexpr float flightHeight = 5;
 constexpr float indicatorLifeTime = 0.6f;
-constexpr float vanishTime = 0.2f;
 
 Vector3 Above(const Vector3& point) { return {point.x, flightHeight, point.z}; }
 
@@ -114,11 +113,10 @@ void EndUFOMovementSystem::DropNextEnemy(GameEntity& wave, const Vector3& point)
 }
 
 void RemoveCarrier(GameEntity& carrier) {
+    // Its view is not one to pool again.
     if (SceneObject* view = carrier.hasView() ? carrier.view().view.get() : nullptr) {
         Tweens::KillAll(view->transform());
-        Tweens::Scale(view->transform(), 0.0f, vanishTime).WithEase(Ease::InQuad).OnComplete([view] {
-            view->Destroy();
-        });
+        view->Destroy();
     }
     carrier.Destroy();
 }

@@ -133,6 +133,7 @@ private:
         for (GameEntity* request : requests) {
             GameEntity* skill = GetEntityWithId(_contexts.game, request->useSkillRequest().skillEntityId);
             GameEntity* user = GetEntityWithId(_contexts.game, request->useSkillRequest().userEntityId);
+            // A press that lands after its user fell is dropped: a fallen robot throws nothing.
             if (skill && user && !user->isKilled()) skill->skill().value->Use(_contexts, user, skill);
             request->setDestroy(true);
         }

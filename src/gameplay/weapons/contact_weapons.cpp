@@ -1,5 +1,7 @@
 #include "gameplay/weapons/contact_weapons.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "gameplay/weapons/attacker.h"
 
@@ -26,7 +28,8 @@ void ChargeWeapon::Attack(Contexts& /*contexts*/, GameEntity* attacker, Vector3 
     const Vector3 position = attacker->position().value;
     const Vector3 direction = Normalized(Flattened(aimTargetPosition - position));
     const std::optional<RayHit> obstacle = Physics::CastRay(position, direction, range, LayerMask::Of({"Obstacles"}));
-    const Vector3 end = position + direction * (obstacle ? obstacle->distance - gapToObstacle : range);
+    // An enemy that stands closer than the gap to the wall charges nowhere rather than away from its target.
+    const Vector3 end = position + direction * (obstacle ? std::max(obstacle->distance - gapToObstacle, 0.0f) : range);
 
     // The charge ends when its path runs out, so the end of the last walk must not count.
     if (attacker->hasPath()) attacker->RemovePath();

@@ -43,9 +43,7 @@ void ExplosionsPlayer::OnCreate() { _contexts->game.CreateEntity()->AddAnyExplos
 void ExplosionsPlayer::OnAnyExplosion(GameEntity* entity) {
     constexpr float height = 0.1f;
     const Vector3 place = Flattened(entity->position().value) + Axis::up * height;
-    SceneObject& effect = _objectPoolService->Create(*explosionTemplate, place, {});
-    effect.transform().setLocalScale(Vector3(entity->hasRange() ? entity->range().value : 1));
-    _shown.push_back({&effect, Time::time()});
+    _shown.push_back({&_objectPoolService->Create(*explosionTemplate, place, {}), Time::time()});
 }
 
 void ExplosionsPlayer::OnUpdate() {

@@ -37,7 +37,7 @@ private:
     Ref<EntityReference> _entityReference;
 };
 
-/// Shows a pooled effect on the ground under each explosion, scaled from radius 1 to its range.
+/// Shows a pooled effect on the ground under each explosion, for a while.
 class ExplosionsPlayer : public Behaviour, public IAnyExplosionListener {
 public:
     Template* explosionTemplate = nullptr;

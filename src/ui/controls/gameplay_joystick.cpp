@@ -107,6 +107,7 @@ bool GameplayJoystick::HasSwiped(Vector2 swipeEndPosition) const {
 void GameplayJoystick::HandleSwipe(Vector2 clampedInputNormalized) {
     const DashSkill& dash = *_playerConfig->dashSkill;
     GameEntity* skillEntity = dash.FindEntity(_contexts->game);
+    // A robot that is down, or whose stage is over, does not dash.
     if (!skillEntity || dash.dashType == DashSkill::DashType::Sling || !IsStageGoingOn(_contexts->game)) return;
 
     GameEntity* player = _contexts->game.playerEntity();

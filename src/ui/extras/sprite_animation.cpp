@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 
 namespace Pelux::Scripts {
 
@@ -17,10 +18,10 @@ void SpriteAnimation::Validate(const ContentNode& node) const {
     node.Require(uvTieY > 0, "uvTieY", "must be at least 1");
 }
 
-void SpriteAnimation::OnCreate() { _startTime = Time::preciseTime(); }
-
 void SpriteAnimation::OnUpdate() {
-    const int frame = startingFrame + TruncateToInt((Time::preciseTime() - _startTime) * fps) % (uvTieX * uvTieY);
+    // Counted from the scene's load, so that a copy made later joins the cycle where the others are.
+    const double sinceLoad = Time::preciseTime() - Scenes::LoadTimeOf(object());
+    const int frame = startingFrame + TruncateToInt(sinceLoad * fps) % (uvTieX * uvTieY);
     if (std::exchange(_lastIndex, frame) == frame) return;
 
     // The texture does not repeat, so a starting frame that runs past the last row comes round to the first.

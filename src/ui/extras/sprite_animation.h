@@ -18,10 +18,8 @@ public:
     void Validate(const Corvane::Engine::ContentNode& node) const override;
 
 private:
-    void OnCreate() override;
     void OnUpdate() override;
 
-    double _startTime = 0;
     int _lastIndex = -1;
 };
 

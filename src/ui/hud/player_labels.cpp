@@ -1,18 +1,21 @@
 #include "ui/hud/player_labels.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 
 namespace Corvane {
 namespace {
 
-// Percentages of health leave tails such as 117.700005.
-float ToTenths(float value) { return std::round(value * 10) / 10; }
+// The general form of a single-precision number: seven significant digits at most, so that a percentage of health
+// shows as 117.7 and not with the tail of its binary value.
+std::string InGeneralForm(float value) { return fmt::format("{:.7g}", value); }
 
 }  // namespace
 
 void PlayerHealthLabel::OnHealth(GameEntity* entity, float value) {
-    _label->setText(_localization->GetLocalizedTextFormatted("health_of_max", ToTenths(value),
-                                                             ToTenths(entity->maxHealth().value)));
+    _label->setText(_localization->GetLocalizedTextFormatted("health_of_max", InGeneralForm(value),
+                                                             InGeneralForm(entity->maxHealth().value)));
 }
 
 void PlayerHealthLabel::OnCreate() {
