@@ -192,7 +192,7 @@ TEST_F(AITest, EveryChargeEndsAndTheEnemyChargesAgain) {
     }
 }
 
-TEST_F(AITest, AChargeFromRightAgainstAWallGoesNowhere) {
+TEST_F(AITest, AChargeStartedRightAgainstAWallGoesNowhere) {
     StartWithCharge();
     const EntityRef enemy = Spawn({-4.6f, 0, 0});
     ASSERT_TRUE(app().RunUntil([&] { return enemy->hasBaseSpeed(); }));
