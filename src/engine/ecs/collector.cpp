@@ -53,7 +53,13 @@ void CollectorBase::Resize(int rowCapacity) {
 }
 
 void CollectorBase::StartRound() {
-    for (const Entity* entity : collected()) _held.Erase(entity->_row);
+    // Erasing row by row reads every entity once more. Once they outnumber the set's words, wiping the words is
+    // cheaper.
+    if (_count > _held.wordCount()) {
+        _held.Clear();
+    } else {
+        for (const Entity* entity : collected()) _held.Erase(entity->_row);
+    }
     _count = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
         return true;
     }
     void Erase(int row) { _words[row / wordBits] &= ~BitOf(row); }
+    void Clear() { std::ranges::fill(_words, 0); }
+
+    /// What a Clear writes.
+    int wordCount() const { return static_cast<int>(_words.size()); }
 
 private:
     static constexpr int wordBits = 64;
