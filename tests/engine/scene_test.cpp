@@ -269,5 +269,34 @@ TEST_F(SceneTest, TransformsComposeLeftHandedAndSurviveReparenting) {
     EXPECT_THROW(app->Named("C").SetParent(&child), std::logic_error);
 }
 
+// A root and a child at its parent's origin answer where they stand without working out their matrices; what they
+// answer must still follow every move above them.
+TEST_F(SceneTest, PlacesReadWithoutAMatrixFollowEveryMoveAbove) {
+    Start(R"({"A": {"position": [1, 0, 0], "rotation": [0, 90, 0], "scale": 2,
+                    "children": {"B": {"position": [0, 0, 1], "children": {"D": {}}}}}})");
+    Transform& root = app->Named("A").transform();
+    const Transform& atOrigin = app->Named("D").transform();
+    const auto expectPlacedAsItsMatrixSays = [](const Transform& transform) {
+        EXPECT_EQ(transform.position(), Vector3(transform.matrix()[3]));
+        EXPECT_EQ(transform.TransformPoint({}), transform.position());
+    };
+
+    EXPECT_LT(glm::distance(atOrigin.position(), Vector3(3, 0, 0)), 1e-5f);
+    const std::uint32_t version = atOrigin.version();
+    root.setLocalPosition({2, 0, 0});
+    EXPECT_LT(glm::distance(atOrigin.position(), Vector3(4, 0, 0)), 1e-5f);
+    EXPECT_NE(atOrigin.version(), version);
+
+    root.setRotation(Yaw(180));
+    root.setLocalScale(Vector3(3));
+    EXPECT_EQ(root.position(), Vector3(2, 0, 0));
+    EXPECT_EQ(root.rotation(), Yaw(180));
+    EXPECT_EQ(root.scale(), Vector3(3));
+    EXPECT_LT(glm::distance(atOrigin.position(), Vector3(2, 0, -3)), 1e-5f);
+    expectPlacedAsItsMatrixSays(root);
+    expectPlacedAsItsMatrixSays(app->Named("B").transform());
+    expectPlacedAsItsMatrixSays(atOrigin);
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

@@ -7,7 +7,8 @@
 
 namespace Corvane::Engine {
 
-constinit std::vector<Object::Slot> Object::_slots;
+constinit std::vector<std::uint32_t> Object::_generations;
+constinit std::vector<Object*> Object::_objects;
 constinit std::vector<std::uint32_t> Object::_freeSlots;
 
 std::string TypeName(const std::type_info& type) {
@@ -22,18 +23,19 @@ Object::Object() {
     static int lastInstanceId = 0;
     _instanceId = ++lastInstanceId;
     if (_freeSlots.empty()) {
-        _slot = static_cast<std::uint32_t>(_slots.size());
-        _slots.emplace_back();
+        _slot = static_cast<std::uint32_t>(_objects.size());
+        _objects.emplace_back();
+        _generations.push_back(1);
     } else {
         _slot = _freeSlots.back();
         _freeSlots.pop_back();
     }
-    _slots[_slot].object = this;
+    _objects[_slot] = this;
 }
 
 Object::~Object() {
-    _slots[_slot].object = nullptr;
-    ++_slots[_slot].generation;
+    _objects[_slot] = nullptr;
+    ++_generations[_slot];
     _freeSlots.push_back(_slot);
 }
 

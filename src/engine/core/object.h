@@ -31,12 +31,10 @@ private:
     template <class>
     friend class Ref;
 
-    struct Slot {
-        Object* object = nullptr;
-        std::uint32_t generation = 1;
-    };
-
-    static std::vector<Slot> _slots;
+    // A Ref reads only the generation of its slot, so the generations lie apart from the objects, sixteen to a
+    // cache line, where the many Refs read each frame find most of them near.
+    static std::vector<std::uint32_t> _generations;
+    static std::vector<Object*> _objects;
     static std::vector<std::uint32_t> _freeSlots;
 
     std::uint32_t _slot;
@@ -65,14 +63,14 @@ public:
         } else {
             _slot = dynamic_cast<const Object&>(*target)._slot;
         }
-        _generation = Object::_slots[_slot].generation;
+        _generation = Object::_generations[_slot];
     }
 
     template <class U>
     Ref(const Ref<U>& other) requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) : Ref(other.get()) {}
 
-    T* get() const { return _target && Object::_slots[_slot].generation == _generation ? _target : nullptr; }
-    Object* asObject() const { return get() ? Object::_slots[_slot].object : nullptr; }
+    T* get() const { return _target && Object::_generations[_slot] == _generation ? _target : nullptr; }
+    Object* asObject() const { return get() ? Object::_objects[_slot] : nullptr; }
 
     T* operator->() const {
         if (T* target = get()) return target;

@@ -41,29 +41,37 @@ void Transform::Rotate(const Vector3& eulerDegrees) {
 
 void Transform::LookAt(const Vector3& point) { setRotation(LookRotation(point - position())); }
 
+Vector3 Transform::position() const {
+    // A root stands at its local position, and a child at its parent's origin stands where its parent does: neither
+    // needs its matrix worked out for that.
+    if (!_parent) return _localPosition;
+    if (_localPosition == Vector3()) return _parent->position();
+    return matrix()[3];
+}
+
 const Transform::World& Transform::world() const {
     if (_parent) {
-        const World& above = _parent->world();
-        if (_isStale || above.version != _parentVersion) Refresh(&above);
+        _parent->world();
+        if (_isStale || _parent->_version != _parentVersion) Refresh(_parent);
     } else if (_isStale) {
         Refresh(nullptr);
     }
     return _world;
 }
 
-void Transform::Refresh(const World* parent) const {
+void Transform::Refresh(const Transform* parent) const {
     Matrix4 local = glm::mat4_cast(_localRotation);
     for (int axis = 0; axis < 3; ++axis) local[axis] *= _localScale[axis];
     local[3] = Vector4(_localPosition, 1);
 
     if (parent) {
-        _world = {parent->matrix * local, parent->rotation * _localRotation, parent->scale * _localScale,
-                  _world.version};
-        _parentVersion = parent->version;
+        const World& above = parent->_world;
+        _world = {above.matrix * local, above.rotation * _localRotation, above.scale * _localScale};
+        _parentVersion = parent->_version;
     } else {
-        _world = {local, _localRotation, _localScale, _world.version};
+        _world = {local, _localRotation, _localScale};
     }
-    ++_world.version;
+    ++_version;
     _isStale = false;
 }
 
