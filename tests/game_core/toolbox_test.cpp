@@ -58,6 +58,20 @@ TEST(GameRandom, KeepsToItsBounds) {
 }
 
 TEST(Balance, TheCurvesGiveTheirValues) {
+    const auto stepped = [](float step) {
+        auto curve = std::make_unique<ArmorHealthMultiplierFunction>();
+        curve->levelStep = step;
+        return curve;
+    };
+    const auto cost = [](float base, float perLevel) {
+        auto curve = std::make_unique<UpgradeCostFunction>();
+        curve->baseCost = base;
+        curve->costPerLevel = perLevel;
+        return curve;
+    };
+    auto steeper = std::make_unique<DifficultyFunction>();
+    steeper->factor = 0.2f;
+    steeper->exponent = 2;
     const struct {
         std::unique_ptr<MathFunction> function;
         float x, value, tolerance;
@@ -76,6 +90,13 @@ TEST(Balance, TheCurvesGiveTheirValues) {
         {std::make_unique<ExpRequiredForLevelsFunction>(), 1e6f, 0x1p31f, 0},
         {std::make_unique<UpgradeCostFunction>(), 0.02f, 1, 0},
         {std::make_unique<UpgradeCostFunction>(), 4, 100, 0},
+        {stepped(0.25f), 1, 1.0903f, 1e-4f},
+        {stepped(0.25f), 5, 2.1457f, 1e-3f},
+        {stepped(0.25f), 37, 11.5083f, 1e-3f},
+        {cost(40, 30), 0, 40, 0},
+        {cost(40, 30), 2, 100, 0},
+        {cost(-10, 1), 3, 1, 0},
+        {std::move(steeper), 3, 1.8f, 1e-5f},
     };
     for (const auto& [function, x, value, tolerance] : cases) {
         EXPECT_NEAR(function->GetValue(x), value, tolerance) << typeid(*function).name() << " of " << x;
