@@ -115,6 +115,8 @@ void SoundPlayer::FollowTimeScale() {
 float SoundPlayer::RandomPitch() const { return Random::Range(pitch - pitchVariation, pitch + pitchVariation); }
 
 void SoundPlayerWithCrossfade::PlayClip(const AudioClip* sound, float loudness, float clipPitch, bool oneShot) {
+    // No clip, no new sound: what plays goes on.
+    if (!sound) return;
     if (std::ranges::any_of(_audioList, [](const Ref<AudioSource>& source) { return source->isPlaying(); })) {
         _fadeTween.Restart();
     }
