@@ -37,6 +37,7 @@ struct Application::Services {
     Services(Host& host, const ApplicationOptions& options)
         : device(host),
           random(host.randomSeed()),
+          effectRandom(host.randomSeed()),
           preferences(host.dataFolder()),
           assets(AllTypes(options)),
           graphics(host),
@@ -45,6 +46,7 @@ struct Application::Services {
     Device device;
     Time time;
     Random random;
+    EffectRandom effectRandom;
     Input input;
     Console console;
     Preferences preferences;
