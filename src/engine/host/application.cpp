@@ -34,10 +34,13 @@ TypeRegistry AllTypes(const ApplicationOptions& options) {
 
 /// Each service may use those above it until its own end.
 struct Application::Services {
-    Services(Host& host, const ApplicationOptions& options)
+    Services(Host& host, const ApplicationOptions& options) : Services(host, options, host.randomSeed()) {}
+
+    // One seed for both random sources: a window asks the system for a new one at each call.
+    Services(Host& host, const ApplicationOptions& options, std::uint64_t seed)
         : device(host),
-          random(host.randomSeed()),
-          effectRandom(host.randomSeed()),
+          random(seed),
+          effectRandom(seed),
           preferences(host.dataFolder()),
           assets(AllTypes(options)),
           graphics(host),
