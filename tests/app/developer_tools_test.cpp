@@ -149,6 +149,8 @@ TEST_F(DeveloperToolsTest, RestartsKeepProgressStartUnpausedAndLeaveNothingBehin
 
 TEST_F(DeveloperToolsTest, ADamageTypedIntoTheEditorIsWhatTheNextHitDoes) {
     Weapon& weapon = *player().equippedWeapon().value->weapon().value;
+    // A critical hit would multiply what was typed.
+    weapon.criticalHitChance = 0;
     const float formerDamage = weapon.GetDamage(1);
     driver().RunCommand("ShowConfigEditor");
     EXPECT_EQ(Time::timeScale(), 0);

@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "app/register_types.h"
@@ -90,12 +92,16 @@ long ResidentPages() {
     return resident;
 }
 
-/// Without the list of items and the markers of the coming stage's rooms, which both grow.
+/// Without the lists of items and the markers of the coming stage's rooms, which both grow, on every screen that
+/// shows them.
 int RunningBehaviours() {
-    const auto countIn = [](const char* name) {
-        return Scenes::FindByName(name)->FindAllInChildren<Behaviour>(Inactive::Skip).size();
+    const auto grows = [](const Behaviour* behaviour) {
+        for (const SceneObject* object = &behaviour->object(); object; object = object->parent()) {
+            if (object->name() == "Rows" || object->name() == "Markers") return true;
+        }
+        return false;
     };
-    return static_cast<int>(Scenes::FindAll<Behaviour>().size() - countIn("Rows") - countIn("Markers"));
+    return static_cast<int>(std::ranges::count_if(Scenes::FindAll<Behaviour>(), std::not_fn(grows)));
 }
 
 TEST_F(SoakTest, StageAfterStageLeavesNothingBehind) {

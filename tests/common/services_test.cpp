@@ -250,5 +250,29 @@ TEST_F(CommonTest, SoundPlayersTakeSourcesInTurnFollowSlowMotionAndCrossfade) {
     app.reset();
 }
 
+TEST_F(CommonTest, ACrossfadingPlayerAskedForNoClipLeavesWhatPlaysAlone) {
+    const AudioClip tone(std::vector<std::int16_t>(audioSampleRate * 5, 1000));
+    Start(R"({"AudioSource": {}, "SoundPlayerWithCrossfade": {"bufferSize": 2}})");
+    auto& player = app->Named("Services").Get<SoundPlayerWithCrossfade>();
+    const auto& sources = player.audioList();
+    const auto volumes = [&] { return std::vector{sources[0]->volume(), sources[1]->volume()}; };
+
+    player.PlayClip(&tone, true);
+    player.PlayClip(&tone, true);
+    app->RunFor(0.15);
+    const std::vector<float> halfway = volumes();
+    ASSERT_GT(halfway[1], 0) << "the first clip is still fading";
+    ASSERT_LT(halfway[1], 1);
+    player.PlayClip(nullptr, true);
+    app->RunFor(0.2);
+    EXPECT_EQ(volumes(), (std::vector<float>{1, 0})) << "the fade that ran ends on time";
+
+    player.PlayClip(nullptr, true);
+    app->RunFor(0.1);
+    EXPECT_EQ(volumes(), (std::vector<float>{1, 0})) << "the faded clip stays silent";
+    EXPECT_TRUE(sources[1]->isPlaying());
+    app.reset();
+}
+
 }  // namespace
 }  // namespace Corvane::Testing
