@@ -48,13 +48,14 @@ protected:
 
 // Where the enemies land, stand and warn, and the exit, at the moment the player enters each room.
 TEST_P(FramingTest, NothingThatMattersStartsUnderTheBarsOrTheButtons) {
-    constexpr float robotHeight = 2, warningHeight = 3.6f, doorHeight = 3;
+    // A carrier drops its enemy from this height.
+    constexpr float robotHeight = 2, warningHeight = 3.6f, carrierHeight = 5, doorHeight = 3;
     for (int number = 1; number <= 8; ++number) {
         const std::string room = fmt::format("Room{:02}", number);
         BootInto(room);
         std::vector<Vector3> points;
         for (const EnemySpawnPoint* spawn : Scenes::FindAll<EnemySpawnPoint>()) {
-            for (const float height : {0.0f, robotHeight, warningHeight}) {
+            for (const float height : {0.0f, robotHeight, warningHeight, carrierHeight}) {
                 points.push_back(spawn->transform().position() + Vector3(0, height, 0));
             }
         }
