@@ -50,8 +50,13 @@ protected:
 TEST_P(FramingTest, NothingThatMattersStartsUnderTheBarsOrTheButtons) {
     // A carrier drops its enemy from this height.
     constexpr float robotHeight = 2, warningHeight = 3.6f, carrierHeight = 5, doorHeight = 3;
-    for (int number = 1; number <= 8; ++number) {
-        const std::string room = fmt::format("Room{:02}", number);
+    std::vector<std::string> rooms;
+    for (const auto& file : std::filesystem::directory_iterator(DefaultContentFolder() / "rooms")) {
+        const std::string name = file.path().stem().string();
+        if (name.starts_with("Room") && name != "Room") rooms.push_back(name);
+    }
+    ASSERT_GE(rooms.size(), 8u);
+    for (const std::string& room : rooms) {
         BootInto(room);
         std::vector<Vector3> points;
         for (const EnemySpawnPoint* spawn : Scenes::FindAll<EnemySpawnPoint>()) {
