@@ -35,6 +35,8 @@ struct Field {
     const Type* type = nullptr;
     const char* tooltip = nullptr;
     bool isRequired = false;
+    /// Content may write null for the pointer, or for any pointer in the list, that it holds.
+    bool mayBeEmpty = false;
 };
 
 /// The fields of an asset, a behaviour or a record (any struct with a Fields function):
@@ -57,6 +59,14 @@ public:
     FieldList& Require(std::string name, T& value, const char* tooltip = nullptr) {
         Add(std::move(name), value, tooltip);
         _fields.back().isRequired = true;
+        return *this;
+    }
+
+    /// A pointer, or a list of them, that content may leave empty with null.
+    template <class T>
+    FieldList& AddEmptiable(std::string name, T& value, const char* tooltip = nullptr) {
+        Add(std::move(name), value, tooltip);
+        _fields.back().mayBeEmpty = true;
         return *this;
     }
 
@@ -115,7 +125,7 @@ void ReadValue(const ContentNode& node, T& value) {
 
 template <class T>
 void ReadValue(const ContentNode& node, T*& value) {
-    value = &dynamic_cast<T&>(node.AsAsset(typeid(T), IsA<T>));
+    value = node.isNull() && node.mayBeEmpty() ? nullptr : &dynamic_cast<T&>(node.AsAsset(typeid(T), IsA<T>));
 }
 
 template <class T>
