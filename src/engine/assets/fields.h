@@ -17,7 +17,7 @@ namespace Corvane::Engine {
 /// For each object of an original, its counterpart in the clone.
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
-/// What an editor can tell about a field. Composite is a record or a list.
+/// What an editor can tell about a field. Asset is a pointer to a configuration asset; Composite is a record or a list.
 enum class FieldKind { Bool, Int, Float, Vector2, Vector3, Asset, Composite, Other };
 
 /// One designer field of one object.
@@ -175,13 +175,24 @@ void Copy(T& from, T& to, const CloneMap& clones) {
     }
 }
 
+/// The pointed-to class must be complete, so that every file that lists such a field gets the same kind.
+template <class T>
+consteval FieldKind PointerKind() {
+    using Pointee = std::remove_cv_t<std::remove_pointer_t<T>>;
+    if constexpr (std::derived_from<Pointee, Asset>) {
+        return Pointee::isConfiguration ? FieldKind::Asset : FieldKind::Other;
+    } else {
+        return FieldKind::Other;
+    }
+}
+
 template <class T>
 constexpr FieldKind kind = std::same_as<T, bool>      ? FieldKind::Bool
                            : std::same_as<T, int>     ? FieldKind::Int
                            : std::same_as<T, float>   ? FieldKind::Float
                            : std::same_as<T, Vector2> ? FieldKind::Vector2
                            : std::same_as<T, Vector3> ? FieldKind::Vector3
-                           : std::is_pointer_v<T>     ? FieldKind::Asset
+                           : std::is_pointer_v<T>     ? PointerKind<T>()
                            : Record<T> || isList<T>   ? FieldKind::Composite
                                                       : FieldKind::Other;
 
