@@ -20,6 +20,7 @@ namespace Corvane::Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 class CommonTest : public testing::Test {
@@ -113,7 +114,7 @@ TEST_F(CommonTest, ManagersAreSingleAndAPauseEndsWithTheRun) {
     app->RunFrames();
     EXPECT_FALSE(second);
     EXPECT_EQ(Timer::instance(), nullptr);
-    EXPECT_THAT(app->log().TakeErrors(), ElementsAre(HasSubstr("Did not find manager of type: Timer")));
+    EXPECT_THAT(app->log().TakeErrors(), ElementsAre(EndsWith("Did not find manager of type: Corvane.Common.Timer")));
 
     Time::setTimeScale(0.5f);
     PauseManager::SetPause(true);
@@ -142,6 +143,19 @@ TEST_F(CommonTest, TimersRunOnTheirClockAndCanBeAborted) {
     Time::setTimeScale(1);
     app->RunFor(1);
     EXPECT_EQ(calls, "real scaled ");
+}
+
+TEST_F(CommonTest, WithoutADelayARealTimeCallComesAtOnceAndAGameTimeOneInTheNextFrame) {
+    Start(R"({"Timer": {}})");
+    for (const auto& [timeScaleIndependent, isAtOnce] : {std::pair{true, true}, {false, false}}) {
+        bool isCalled = false;
+        const auto task = Timer::InvokeDelayed(
+            0, [&] { isCalled = true; }, timeScaleIndependent);
+        EXPECT_EQ(isCalled, isAtOnce) << timeScaleIndependent;
+        EXPECT_EQ(task->isDone(), isAtOnce) << timeScaleIndependent;
+        app->RunFrames();
+        EXPECT_TRUE(isCalled) << timeScaleIndependent;
+    }
 }
 
 TEST_F(CommonTest, AsyncHelperReportsOnceInOrderOfArrival) {
