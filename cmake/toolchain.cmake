@@ -9,6 +9,12 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 # g++ 12 reports these falsely inside the standard library once it inlines.
 add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-maybe-uninitialized)
 
+# A development build reports what a player need not see.
+option(BOLTYARD_DEVELOPMENT_BUILD "Build for development rather than for players" OFF)
+if(BOLTYARD_DEVELOPMENT_BUILD)
+    add_compile_definitions(BOLTYARD_DEVELOPMENT_BUILD)
+endif()
+
 set(BOLTYARD_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(BOLTYARD_SANITIZERS)
     add_compile_options(-fsanitize=${BOLTYARD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -23,7 +23,8 @@ void GameController::InitCoreSystems(Container& container) {
 }
 
 void GameController::OnUpdate() {
-    const double frameTime = Time::realTime() - std::exchange(_currentTime, Time::realTime());
+    const double now = Time::realTime();
+    const double frameTime = now - std::exchange(_currentTime, now);
     if (_contexts->game.isIgnoreFixedStepSystemsInNextUpdate()) {
         _contexts->game.setIgnoreFixedStepSystemsInNextUpdate(false);
         return;

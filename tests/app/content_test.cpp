@@ -129,5 +129,21 @@ TEST_F(ContentTest, EveryTextExistsInEachShippedLanguage) {
     }
 }
 
+class UnusableContentTest : public GameTest {};
+
+TEST_F(UnusableContentTest, IsRefusedAtStartUpWithItsFileAndField) {
+    const std::pair<ContentFiles, std::string> cases[] = {
+        {{{"+Blaster.json", R"({"upgradeCostFunction": null})"}},
+         R"(\.json: [A-Za-z]+(\[[0-9]+\])?: the player can own "Blaster", which has no upgradeCostFunction)"},
+        {{{"+Room03.json", R"({"behaviours": {"RoomGrid": {"rows": ["P...", "...X"]}}})"}},
+         R"(MapConfig\.json: maps\[2\]\.sceneName: the room "Room03" has no enemy spawn point)"},
+        {{{"+Levels.json", R"({"levels": [{"rooms": [{"waves": [{"enemies": [{"enemy": "Plinker", "chance": 1}]}]}]},
+                                           {"rooms": []}]})"}},
+         R"(Levels\.json: levels\[1\]\.rooms: stage 2 has no rooms)"}};
+    for (const auto& [files, message] : cases) {
+        EXPECT_THAT([&] { Boot(files); }, testing::ThrowsMessage<ContentError>(testing::ContainsRegex(message)));
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "common/behaviours/pause_manager.h"
 #include "common/storage/encrypted_file_storage.h"
 #include "engine/console/console.h"
@@ -13,6 +15,7 @@
 #include "gameplay/weapons/weapon.h"
 #include "playtest/bot/bot.h"
 #include "services/config_editor/runtime_config_editor.h"
+#include "services/config_editor/type_drawers.h"
 #include "services/variants/ab_test_config_map.h"
 
 namespace Corvane::Testing {
@@ -147,8 +150,35 @@ TEST_F(DeveloperToolsTest, RestartsKeepProgressStartUnpausedAndLeaveNothingBehin
     EXPECT_EQ(census(), firstBoot);
 }
 
+TEST_F(DeveloperToolsTest, TheEditorOpensConfigurationButNoSoundPictureOrTemplate) {
+    const std::vector<ITypeDrawer*> drawers = Scenes::container().ResolveAll<ITypeDrawer>();
+    const auto shown = [&](const Field& field) -> std::string {
+        const auto drawer = std::ranges::find_if(
+            drawers, [&](const ITypeDrawer* each) { return each->IsSupporting(field.type->kind); });
+        if (drawer == drawers.end()) return "Type not supported";
+        return dynamic_cast<const SerializableObjectDrawer*>(*drawer) ? "Edit" : "a value";
+    };
+    const std::map<std::string, std::string> expected = {{"baseDamage", "a value"},
+                                                         {"weaponDamageMultiplier", "Edit"},
+                                                         {"template", "Type not supported"},
+                                                         {"attackSound", "Type not supported"},
+                                                         {"sprite", "Type not supported"},
+                                                         {"shootClip", "Type not supported"},
+                                                         {"localizationKey", "Type not supported"}};
+    Weapon& weapon = *player().equippedWeapon().value->weapon().value;
+    std::size_t checked = 0;
+    for (const Field& field : FieldList::Of(weapon)) {
+        if (!expected.contains(field.name)) continue;
+        EXPECT_EQ(shown(field), expected.at(field.name)) << field.name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, expected.size());
+}
+
 TEST_F(DeveloperToolsTest, ADamageTypedIntoTheEditorIsWhatTheNextHitDoes) {
     Weapon& weapon = *player().equippedWeapon().value->weapon().value;
+    // A critical hit would multiply what was typed.
+    weapon.criticalHitChance = 0;
     const float formerDamage = weapon.GetDamage(1);
     driver().RunCommand("ShowConfigEditor");
     EXPECT_EQ(Time::timeScale(), 0);

@@ -30,6 +30,36 @@ TEST_F(PlaythroughTest, TheBotWinsThreeStagesAndTheSeedAloneDecidesHow) {
     EXPECT_EQ(hashAfterThreeStages(1), first);
 }
 
+TEST_F(PlaythroughTest, WhatIsHeardOrShownLeavesTheRunAsItWas) {
+    const auto reportAfterAStage = [&](ContentFiles files) {
+        Boot(std::move(files), {.seed = 3});
+        Bot(driver()).Win(1);
+        return Playtest::Report(contexts(), {});
+    };
+    const std::string plain = reportAfterAStage({});
+    const std::string retouched = reportAfterAStage({
+        // Sounds: a silent gun, silent hits, and more pitch to the robot's voice.
+        {"+Blaster.json", R"({"attackSound": null})"},
+        {"+EnemyKind.json", R"({"damageSound": null})"},
+        {"+PlayerConfig.json", R"({"playerDamageSounds": []})"},
+        {"+Player.json",
+         R"({"children": {"Voice": {"behaviours": {"SoundPlayerWithCrossfade": {"pitchVariation": 0.3}}}}})"},
+        // Effects and particles: tumbling shots, and sparks of their own at each impact.
+        {"+BlasterShot.json", R"({"children": {"Model": {"behaviours": {"RandomRotate": {"maxRotation": 400}}}}})"},
+        {"+ImpactCyan.json",
+         R"({"children": {"Sparks": {"behaviours": {"ParticleSystem": {"burst": 19, "speed": [2, 4]}}}}})"},
+        // Animations: the player's head and antenna move otherwise, and an enemy draws a parameter at each shot. Shots
+        // leave from the muzzle where the robot's pose has put it, so a recoil is no mere look.
+        {"+PlayerAnimator.json", R"({"layers": {"Gait": {"states": {"Walk": {"clip": {"pieces": {
+            "Antenna": {"rotation": [[0, 0], [0.5, -40, 0, 0], [1, 0]]}}}}}},
+            "Weapon": {"states": {"LookAround": {"clip": {"duration": 3, "pieces": {
+            "Head": {"rotation": [[0, 0], [0.5, 0, -70, 0], [1, 0]]}}}}}}}})"},
+        {"+EnemyAnimator.json", R"({"parameters": {"Sway": "Float"}, "layers": {"Attack": {"states": {"Fire": {
+            "behaviours": [{"type": "SetRandomFloat", "propertyName": "Sway", "min": -1, "max": 1}]}}}}})"},
+    });
+    EXPECT_EQ(retouched, plain);
+}
+
 TEST_F(PlaythroughTest, StandingStillLosesAndRetryStartsAfresh) {
     Boot();
     Tick(50);

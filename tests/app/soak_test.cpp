@@ -92,16 +92,16 @@ long ResidentPages() {
     return resident;
 }
 
-/// Without the list of items and the markers of the coming stage's rooms, which both grow. Several screens show
-/// the room markers.
+/// Without the lists of items and the markers of the coming stage's rooms, which both grow, on every screen that
+/// shows them.
 int RunningBehaviours() {
-    const auto growsWithTheGame = [](const Behaviour* behaviour) {
+    const auto grows = [](const Behaviour* behaviour) {
         for (const SceneObject* object = &behaviour->object(); object; object = object->parent()) {
             if (object->name() == "Rows" || object->name() == "Markers") return true;
         }
         return false;
     };
-    return static_cast<int>(std::ranges::count_if(Scenes::FindAll<Behaviour>(), std::not_fn(growsWithTheGame)));
+    return static_cast<int>(std::ranges::count_if(Scenes::FindAll<Behaviour>(), std::not_fn(grows)));
 }
 
 TEST_F(SoakTest, StageAfterStageLeavesNothingBehind) {

@@ -20,6 +20,7 @@ namespace Corvane::Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 class CommonTest : public testing::Test {
@@ -113,7 +114,7 @@ TEST_F(CommonTest, ManagersAreSingleAndAPauseEndsWithTheRun) {
     app->RunFrames();
     EXPECT_FALSE(second);
     EXPECT_EQ(Timer::instance(), nullptr);
-    EXPECT_THAT(app->log().TakeErrors(), ElementsAre(HasSubstr("Did not find manager of type: Timer")));
+    EXPECT_THAT(app->log().TakeErrors(), ElementsAre(EndsWith("Did not find manager of type: Corvane.Common.Timer")));
 
     Time::setTimeScale(0.5f);
     PauseManager::SetPause(true);
@@ -142,6 +143,19 @@ TEST_F(CommonTest, TimersRunOnTheirClockAndCanBeAborted) {
     Time::setTimeScale(1);
     app->RunFor(1);
     EXPECT_EQ(calls, "real scaled ");
+}
+
+TEST_F(CommonTest, WithoutADelayARealTimeCallComesAtOnceAndAGameTimeOneInTheNextFrame) {
+    Start(R"({"Timer": {}})");
+    for (const auto& [timeScaleIndependent, isAtOnce] : {std::pair{true, true}, {false, false}}) {
+        bool isCalled = false;
+        const auto task = Timer::InvokeDelayed(
+            0, [&] { isCalled = true; }, timeScaleIndependent);
+        EXPECT_EQ(isCalled, isAtOnce) << timeScaleIndependent;
+        EXPECT_EQ(task->isDone(), isAtOnce) << timeScaleIndependent;
+        app->RunFrames();
+        EXPECT_TRUE(isCalled) << timeScaleIndependent;
+    }
 }
 
 TEST_F(CommonTest, AsyncHelperReportsOnceInOrderOfArrival) {
@@ -247,6 +261,30 @@ TEST_F(CommonTest, SoundPlayersTakeSourcesInTurnFollowSlowMotionAndCrossfade) {
     EXPECT_EQ(sources[1]->volume(), 0);
     EXPECT_EQ(sources[2]->volume(), 1);
     EXPECT_NEAR(sources[2]->pitch(), 0.6f, 1e-4f);
+    app.reset();
+}
+
+TEST_F(CommonTest, ACrossfadingPlayerAskedForNoClipLeavesWhatPlaysAlone) {
+    const AudioClip tone(std::vector<std::int16_t>(audioSampleRate * 5, 1000));
+    Start(R"({"AudioSource": {}, "SoundPlayerWithCrossfade": {"bufferSize": 2}})");
+    auto& player = app->Named("Services").Get<SoundPlayerWithCrossfade>();
+    const auto& sources = player.audioList();
+    const auto volumes = [&] { return std::vector{sources[0]->volume(), sources[1]->volume()}; };
+
+    player.PlayClip(&tone, true);
+    player.PlayClip(&tone, true);
+    app->RunFor(0.15);
+    const std::vector<float> halfway = volumes();
+    ASSERT_GT(halfway[1], 0) << "the first clip is still fading";
+    ASSERT_LT(halfway[1], 1);
+    player.PlayClip(nullptr, true);
+    app->RunFor(0.2);
+    EXPECT_EQ(volumes(), (std::vector<float>{1, 0})) << "the fade that ran ends on time";
+
+    player.PlayClip(nullptr, true);
+    app->RunFor(0.1);
+    EXPECT_EQ(volumes(), (std::vector<float>{1, 0})) << "the faded clip stays silent";
+    EXPECT_TRUE(sources[1]->isPlaying());
     app.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "common/localization/localization_service.h"
 #include "common/register_types.h"
 #include "common/storage/encrypted_file_storage.h"
+#include "engine/core/build.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "support/test_app.h"
@@ -138,13 +139,21 @@ TEST_F(StorageTest, AHandMadeFileLoadsAndReadsConvert) {
     }
 }
 
+TEST_F(StorageTest, AFileWhoseStorageIsNoObjectStillGivesItsOtherEntries) {
+    Reboot(Scrambled(R"({"__storage": 7, "coins": "3", "__ints": ["coins"]})"));
+    EXPECT_EQ(store().GetInt("coins"), 3);
+    EXPECT_EQ(store().GetInt("__storage"), 7);
+    EXPECT_THAT(app.log().TakeErrors(), IsEmpty());
+    EXPECT_FALSE(fs::exists(cloud().string() + ".damaged"));
+}
+
 TEST_F(StorageTest, ADamagedFileIsLoggedAndSetAsideAndTheOtherStillLoads) {
     std::string noise;
     for (RandomStream random(1); noise.size() < 500;) noise += static_cast<char>(random.NextBits());
     const std::string deep = R"({"__storage":{"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}}";
 
-    for (const std::string& bytes : {std::string(), Scrambled(R"({"__storage":{"coins":1)"), noise, Scrambled("[1]"),
-                                     Scrambled(R"({"__storage":7})"), Scrambled(deep)}) {
+    for (const std::string& bytes :
+         {std::string(), Scrambled(R"({"__storage":{"coins":1)"), noise, Scrambled("[1]"), Scrambled(deep)}) {
         store().SetDontSync("mine");
         store().SetInt("mine", 4);
         Reboot(bytes);
@@ -153,7 +162,7 @@ TEST_F(StorageTest, ADamagedFileIsLoggedAndSetAsideAndTheOtherStillLoads) {
         store().SaveImmiediate();
         EXPECT_EQ(Files::Read(cloud().string() + ".damaged"), bytes);
     }
-    EXPECT_TRUE(fs::exists(cloud().string() + ".damaged.5"));
+    EXPECT_TRUE(fs::exists(cloud().string() + ".damaged.4"));
 }
 
 TEST_F(StorageTest, AFailedBackgroundSaveIsLoggedAndLeavesTheOldFile) {
@@ -227,6 +236,11 @@ TEST_F(StorageTest, TheLanguageIsTheDevicesOnTheFirstRunAndThenTheStoredOne) {
     texts()->setCurrentLanguage(Language::PL);
     EXPECT_EQ(texts()->GetLocalizedTextFormatted("hit", 3), "3%\nmore");
     EXPECT_EQ(texts()->GetLocalizedText("miss"), "[no code]miss");
+}
+
+TEST_F(StorageTest, ATextInNoLanguageIsEmptyAndAnErrorOnlyInADevelopmentBuild) {
+    EXPECT_EQ(Scenes::container().Resolve<LocalizationService>().GetLocalizedText("hit", Language::None), "");
+    EXPECT_EQ(app.log().TakeErrors().size(), isDevelopmentBuild ? 1u : 0u);
 }
 
 }  // namespace

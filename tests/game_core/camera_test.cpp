@@ -5,6 +5,7 @@
 #include "engine/widgets/controls.h"
 #include "game_core/camera/camera_settings_debug.h"
 #include "game_core/camera/camera_shake.h"
+#include "game_core/camera/camera_system.h"
 #include "game_support/game_test.h"
 
 namespace Corvane::Testing {
@@ -54,6 +55,15 @@ TEST_F(CameraTest, ThePanelTunesTheCameraAndStopsTheGameOnlyWhileItShows) {
 
     driver().RunCommand("ShowCameraEditor false");
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(CameraTest, TheCameraSystemTurnsTheListenersToTheCamera) {
+    Boot({{"Sign.json", R"({"type": "Template", "behaviours": {"FaceTowardsMainCamera": {}}})"}});
+    SceneObject& sign = app().Instantiate("Sign");
+    sign.transform().setRotation(Yaw(90));
+    CameraSystem cameraSystem(contexts());
+    cameraSystem.Execute();
+    EXPECT_GT(glm::dot(sign.transform().rotation(), Camera::main()->transform().rotation()), 0.999f);
 }
 
 }  // namespace

@@ -110,5 +110,18 @@ TEST_F(DestroyTest, ATurretClearedAwayTakesItsItemsAndAnExplosionWithoutItsOwnEf
     EXPECT_THAT(EffectNames(), Contains(StartsWith("Smoke")));
 }
 
+TEST_F(DestroyTest, AViewAskedForWithoutATemplateIsReportedAndTheOthersStillLoad) {
+    GameEntity& blank = *game().CreateEntity();
+    blank.AddLoadViewRequest(nullptr);
+    GameEntity& seen = *game().CreateEntity();
+    seen.AddLoadViewRequest(&AssetLibrary::Get<Template>("Smoke"));
+    Tick();
+    EXPECT_THAT(app().log().TakeErrors(), ElementsAre(testing::HasSubstr("without a template")));
+    EXPECT_FALSE(blank.hasView() || blank.hasLoadViewRequest());
+    EXPECT_TRUE(seen.hasView());
+    Tick();
+    EXPECT_THAT(app().log().TakeErrors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

@@ -117,10 +117,13 @@ TEST_F(LoopTest, TheDeviceDecidesTheQuality) {
 TEST_F(LoopTest, PrewarmingSkipsOnlyTheEntriesThatItCannotUse) {
     Boot({{"+PrewarmComponentsConfig.json", R"({"ignoreNamespace": true, "namespaceName": "Corvane",
         "componentsCount": [{"component": "Corvane.Nothing", "count": 1},
-        {"component": "Corvane.SlingInputComponent", "count": 1}, {"component": "Corvane.CountComponent", "count": 10}]})"}});
+        {"component": "Corvane.SlingInputComponent", "count": 1}, {"component": "Corvane.PlayerConfig", "count": 1},
+        {"component": "Corvane.Common.Timer", "count": 1}, {"component": "Corvane.CountComponent", "count": 10}]})"}});
     EXPECT_THAT(app().log().TakeErrors(),
                 ElementsAre("Can't get type for Corvane.Nothing",
-                            "There is no component Corvane.SlingInputComponent in dictionary!"));
+                            "There is no component Corvane.SlingInputComponent in dictionary!",
+                            "There is no component Corvane.PlayerConfig in dictionary!",
+                            "There is no component Corvane.Common.Timer in dictionary!"));
     EXPECT_EQ(game().GetComponentPool(GameComponentsLookup::Count).count(), 10);
 }
 

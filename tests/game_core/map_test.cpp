@@ -43,8 +43,11 @@ TEST_F(MapTest, TheLatestRequestWinsAndOneRoomStands) {
     EXPECT_EQ(Scenes::FindAll<RoomGrid>().size(), 1u);
 }
 
+// A room without an enemy point is refused at start-up, but one whose only point is switched off gets that far.
 TEST_F(MapTest, MissingAndDoubledMarkersAreReported) {
-    Boot({{"Room02.json", RoomOf("...")}, {"Room03.json", RoomOf("PPeXX")}});
+    Boot({{"Room02.json", R"({"base": "Room", "behaviours": {"RoomGrid": {"rows": ["..."]}},
+                              "children": {"Point": {"active": false, "behaviours": {"EnemySpawnPoint": {}}}}})"},
+          {"Room03.json", RoomOf("PPeXX")}});
     const Vector3 firstSpawnPoint = game().playerSpawnPoint().value;
     GoToRoom(1);
     Tick(10);

@@ -3,12 +3,14 @@
 #include <climits>
 #include <set>
 
+#include "app/register_types.h"
 #include "game_core/balance/math_functions.h"
 #include "game_core/movement/movement_math.h"
 #include "game_core/random/game_random.h"
 #include "game_core/random/random_tools.h"
 #include "game_core/tiles/tile_layout.h"
 #include "support/log_capture.h"
+#include "support/test_app.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -150,6 +152,33 @@ TEST(Tiles, ALayerUnfoldsItsStoredFormAndGrowsOnAllSides) {
     brush.setName("Empty");
     EXPECT_EQ(brush.GetPreview(), nullptr);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Null tile in Empty"));
+}
+
+TEST(Tiles, ALayoutIsStoredAsContentWithItsEmptyCells) {
+    const auto withLayout = [](const std::string& layer) {
+        return TestAppOptions{
+            .files = {{"Wall.json", R"({"type": "PatternTile"})"},
+                      {"Ground.json", R"({"type": "TileLayoutLayerType"})"},
+                      {"Yard.json", R"({"type": "TileLayout", "layers": {"layers": [)" + layer + "]}}"}},
+            .registerTypes = RegisterGameTypes};
+    };
+    {
+        const TestApp app(withLayout(R"({"layerType": "Ground", "cellSize": 2, "arrayFirstDimensionLength": 3,
+            "arraySecondDimensionLength": 2, "oneDimensionTiles": ["Wall", null, null, null, null, "Wall"]})"));
+        auto& layout = AssetLibrary::Get<TileLayout>("Yard");
+        TileLayoutLayer& layer = layout.layers.layers.at(0);
+        const Tile* wall = &AssetLibrary::Get<Tile>("Wall");
+        EXPECT_EQ(layer.layerType, &AssetLibrary::Get<TileLayoutLayerType>("Ground"));
+        EXPECT_EQ(layer.cellSize, 2);
+        EXPECT_EQ((layer.tiles()[{0, 0}]), wall);
+        EXPECT_EQ((layer.tiles()[{1, 0}]), nullptr);
+        EXPECT_EQ((layer.tiles()[{2, 1}]), wall);
+        EXPECT_EQ(layout.GetMaxLayerSize(), Vector2(2, 1));
+    }
+
+    EXPECT_THAT([&] { TestApp(withLayout(R"({"arrayFirstDimensionLength": 2, "oneDimensionTiles": [null]})")); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::HasSubstr("Yard.json: layers.layers[0].oneDimensionTiles: a layer of 2 by 0 cells")));
 }
 
 }  // namespace

@@ -167,25 +167,31 @@ TEST_F(AITest, EveryChargeEndsAndTheEnemyChargesAgain) {
         Vector3 escape;
         float loss;
         std::optional<Vector3> end;
+        /// Only a charge that can never arrive stops the robot; the approach takes over from the others.
+        bool isBrokenOff;
     };
     for (const Case& each : std::initializer_list<Case>{
-             {"a hit", {0, 0, 4}, {}, {}, 10, {}},
-             {"a miss", {0, 0, 4}, {}, {3, 0, 0}, 0, Vector3(0, 0, -5)},
-             {"short of a wall", {1, 0, 0}, {-3, 0, 0}, {-2, 0, 4}, 0, Vector3(-4, 0, 0)},
-             {"toward a pit", {-3, 0, 0}, {1, 0, 0}, {1, 0, 4}, 0, Vector3(4.4f, 0, 0)},
-             {"with the target lost", {-1, 0, 0}, {-1, 0, 4}, {-9, 0, 0}, 0, Vector3(-1, 0, 0)},
+             {"a hit", {0, 0, 4}, {}, {}, 10, {}, false},
+             {"a miss", {0, 0, 4}, {}, {3, 0, 0}, 0, Vector3(0, 0, -5), false},
+             {"short of a wall", {1, 0, 0}, {-3, 0, 0}, {-2, 0, 4}, 0, Vector3(-4, 0, 0), false},
+             {"toward a pit", {-3, 0, 0}, {1, 0, 0}, {1, 0, 4}, 0, Vector3(4.4f, 0, 0), true},
+             {"with the target lost", {-1, 0, 0}, {-1, 0, 4}, {-9, 0, 0}, 0, Vector3(-1, 0, 0), true},
          }) {
         SCOPED_TRACE(each.what);
         StartWithCharge();
         Teleport(player(), each.player);
         const EntityRef enemy = Spawn(each.start);
         ASSERT_TRUE(AwaitState(enemy, AIState::Charging));
+        const Vector3 chargeEnd = enemy->destination().value;
         Teleport(player(), each.escape);
 
         ASSERT_TRUE(AwaitState(enemy, AIState::Approaching, 1));
         EXPECT_FALSE(enemy->isNonKnockbackable());
         EXPECT_EQ(LossOf(player()), each.loss);
         EXPECT_LT(glm::distance(enemy->position().value, each.end.value_or(enemy->position().value)), 0.55f);
+        EXPECT_EQ(enemy->speed().value == 0, each.isBrokenOff);
+        const Vector3 goal = each.isBrokenOff ? enemy->position().value : chargeEnd;
+        EXPECT_LT(glm::distance(enemy->destination().value, goal), 1e-3f);
 
         Teleport(player(), {0, 0, 2});
         EXPECT_TRUE(AwaitState(enemy, AIState::Charging));

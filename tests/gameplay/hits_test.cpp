@@ -69,7 +69,7 @@ TEST_F(HitsTest, EachKindOfShotReachesWhomItShould) {
              {"splitting in three", splitting(3), fan, {10, 10, 10}},
              {"splitting in two", splitting(2), fan, {10, 0, 10}},
              {"splitting in one", splitting(1), fan, {0, 10, 0}},
-             {"spent where it would split", splitting(3), {{0, 0, 3.65f}, {-3, 0, 6}}, {10, 0}},
+             {"splitting where it hits", splitting(3), {{0, 0, 3.65f}, {-3, 0, 6}}, {40, 0}},
              {"not growing", growing(1), besideTheLane, {0, 0}},
              {"growing", growing(12), besideTheLane, {0, 10}},
              {"exploding on a hit", ShotOf("ExplosiveProjectile", R"("explosionRange": 3.5)"), row, {20, 10, 0}},
@@ -136,7 +136,7 @@ TEST_F(HitsTest, KnockbackIsTheDistancePushed) {
         WeaponOf("RangedWeapon", R"("knockback": 1, "projectileSpeed": 20, "projectile": "Pusher")");
     for (const Case& each : std::initializer_list<Case>{
              {"a shot adds its own power", gun, 0, 1.5f * level},
-             {"a shot adds the perk", gun, 2, 3.5f * level},
+             {"a shot leaves the perk to blows and blasts", gun, 2, 1.5f * level},
              {"a blow", WeaponOf("MeleeWeapon", R"("knockback": 1)"), 0, level},
              {"a blow adds the perk", WeaponOf("MeleeWeapon", R"("knockback": 1)"), 2, 3 * level},
          }) {

@@ -14,7 +14,9 @@ public:
     /// Boots with a perk that has one value at every power, and puts it on the equipped weapon or armour.
     void StartWith(const std::string& perk, float value, const std::string& item = "Blaster") {
         BootArena({{"+" + perk + ".json", fmt::format(R"({{"minValue": {0}, "maxValue": {0}}})", value)},
-                   {"+WeaponsConfig.json", R"({"criticalDmgMultiplier": 2})"}});
+                   {"+WeaponsConfig.json", R"({"criticalDmgMultiplier": 2})"},
+                   {"+Sawblade.json", R"({"baseDamage": 10, "range": 8, "criticalHitChance": 0, "knockback": 0,
+                                         "weaponDamageMultiplier": "Proportional"})"}});
         Equip(Give(item, {{perk, 1}}));
         StartQuietRun();
     }
@@ -84,6 +86,12 @@ public:
         return glm::distance(dummy->position().value, position()) - 5;
     }
 
+    /// The knockback perk pushes with blows and blasts, not with shots.
+    float PushOfABlow() {
+        Equip(Give("Sawblade"));
+        return PushOfAHit();
+    }
+
     float WalkInASecond() {
         contexts().input.ReplaceJoystickInput({1, 0});
         return Travel(50).x;
@@ -122,6 +130,7 @@ struct PerkCase {
     float without;
     float with;
     float tolerance = 0.01f;
+    const char* item = "Blaster";
 };
 
 const PerkCase perkCases[] = {
@@ -133,7 +142,7 @@ const PerkCase perkCases[] = {
     {"HealthPerk", 25, &PerksTest::DamageThatItTakesToDie, 100, 125},
     {"HealthRegenPerk", 10, &PerksTest::HealedInTwoSeconds, 0, 20},
     {"LifeStealPerk", 40, &PerksTest::HealedByAHit, 0, 4},
-    {"KnockbackPerk", 1.5f, &PerksTest::PushOfAHit, 0, 1.5f, 0.05f},
+    {"KnockbackPerk", 1.5f, &PerksTest::PushOfABlow, 0, 1.5f, 0.05f, "ScoutArmor"},
     {"MovementSpeedPerk", 20, &PerksTest::WalkInASecond, 5, 6},
     {"PiercingBulletsPerk", 0, &PerksTest::DamageBehindTheTarget, 0, 10},
     {"SlowingBulletsPerk", 30, &PerksTest::SpeedAfterAHit, 10, 7, 0.1f},
@@ -144,11 +153,12 @@ class PerkEffectTest : public PerksTest, public testing::WithParamInterface<Perk
 
 TEST_P(PerkEffectTest, ChangesTheOutcomeByItsAmount) {
     const PerkCase& perk = GetParam();
-    StartWith(perk.perk, perk.value);
+    StartWith(perk.perk, perk.value, perk.item);
     EXPECT_NEAR((this->*perk.measure)(), perk.with, perk.tolerance);
 
     Reboot();
     Equip(Give("Blaster"));
+    if (perk.item != std::string_view("Blaster")) Equip(Give(perk.item));
     StartQuietRun();
     EXPECT_NEAR((this->*perk.measure)(), perk.without, perk.tolerance);
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game_support/stage_test.h"
 
 namespace Corvane::Testing {
@@ -8,20 +10,20 @@ protected:
     void Start(ContentFiles files = {}) {
         files["+PitsConfig.json"] =
             R"({"respawnTimeAfterFalling": 0.8, "dealDamagePercentage": 0.25, "dealDamageDelay": 0.3})";
-        // A robot that never misses a critical hit still loses no more than the pit's share.
-        files["+Blaster.json"] = R"({"criticalHitChance": 1})";
+        // A fall is rolled for a critical hit like any other hit; this player never lands one.
+        files.try_emplace("+Blaster.json", R"({"criticalHitChance": 0})");
         BootStage({{WaveOf(1)}, {WaveOf(1)}}, std::move(files));
         EnterGameplay();
     }
 
-    void ExpectOneFall(const GameEntity& robot) {
+    void ExpectOneFall(const GameEntity& robot, float share = 0.25f) {
         Await([&] { return robot.isFallingInPit(); });
         const float health = robot.health().value;
         Tick(20);
         EXPECT_LT(robot.view().view->transform().position().y, -2);
         Tick(150);
         EXPECT_FALSE(robot.isFallingInPit());
-        EXPECT_FLOAT_EQ(robot.health().value, health - robot.maxHealth().value / 4);
+        EXPECT_FLOAT_EQ(robot.health().value, health - robot.maxHealth().value * share);
         EXPECT_NEAR(robot.position().value.y, 0, 0.01f);
         const Vector3 offset = glm::abs(robot.position().value - pitCenter);
         EXPECT_NEAR(std::max(offset.x, offset.z), 2.75f, 0.75f) << "on the floor beside the pit";
@@ -45,6 +47,22 @@ TEST_F(PitsTest, AWrongOrMissingSafePositionStillLeadsOutOfThePit) {
         player().ReplaceLastSafePosition(pitCenter);
         if (isMissing) player().RemoveLastSafePosition();
         ExpectOneFall(player());
+    }
+}
+
+TEST_F(PitsTest, AFallIsRolledForACriticalHitByTheFallenRobotsOwnLuck) {
+    struct Case {
+        std::string_view chance;
+        float share;
+    };
+    for (const auto& [chance, share] : std::initializer_list<Case>{{"0", 0.25f}, {"1", 0.5f}}) {
+        Start({{"+Blaster.json", fmt::format(R"({{"criticalHitChance": {}}})", chance)},
+               {"+WeaponsConfig.json", R"({"criticalDmgMultiplier": 2})"}});
+        PlacePlayer(pitCenter - Axis::right * 4.0f);
+        contexts().input.ReplaceJoystickInput(Vector2(1, 0));
+        Await([] { return player().isFallingInPit(); });
+        contexts().input.ReplaceJoystickInput(Vector2());
+        ExpectOneFall(player(), share);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/items/rarity.h"
 #include "gameplay/saving/save_component_system.h"
 #include "gameplay/saving/save_keys.h"
+#include "gameplay/saving/save_system.h"
 
 namespace Corvane {
 
@@ -81,6 +82,26 @@ TEST_F(SavedProgressTest, TheEndOfAWaveWritesTheFilesOnce) {
     game().setSaveRequest(true);
     Tick(5);
     EXPECT_EQ(writes, 1);
+}
+
+TEST_F(SavedProgressTest, AnItemThatChangesWhileThereIsNoPlayerIsReportedAndTheSaveGoesOn) {
+    BootArena();
+    const std::string saved = store().GetString(SaveKeys::playerEquipment);
+    Contexts playerless;
+    SaveSystem save(playerless);
+    save.IncjectSelfAndChildren(Scenes::container());
+    GameEntity& item = *playerless.game.CreateEntity();
+    item.AddEquipmentItem(weapon().equipmentItem().value);
+    item.AddOwnerEntityId(0);
+    item.AddLevel(3);
+    save.Execute();
+    EXPECT_THAT(app().log().TakeErrors(), ElementsAre(HasSubstr("no player")));
+
+    playerless.game.setStageInfo(true);
+    playerless.game.stageInfoEntity()->AddLevel(9);
+    save.Execute();
+    EXPECT_EQ(store().GetInt(SaveKeys::stage), 9);
+    EXPECT_EQ(store().GetString(SaveKeys::playerEquipment), saved);
 }
 
 TEST_F(SavedProgressTest, AComponentIsStoredWhileAnEntityHasIt) {

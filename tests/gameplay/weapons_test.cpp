@@ -230,6 +230,26 @@ TEST_F(WeaponsTest, ADeadRobotDoesNotFinishItsVolley) {
     EXPECT_EQ(LossOf(*target), 20);
 }
 
+TEST_F(WeaponsTest, ABlowReachesAsFarAsTheWeaponWhateverTheRangePerk) {
+    struct Case {
+        float perk;
+        float distance;
+        bool isHit;
+    };
+    for (const Case& each : std::initializer_list<Case>{{0, 2, true}, {50, 2, true}, {50, 2.5f, false}}) {
+        SCOPED_TRACE(testing::Message() << each.perk << " " << each.distance);
+        StartFight({{"PlayerWeapon.json", WeaponOf("MeleeWeapon", R"("range": 2, "attacksPerSecond": 5)")}});
+        const EntityRef target = SpawnTarget({0, 0, each.distance});
+        ArmPlayer();
+        Tick();
+        player().ReplaceFireRangeModifier(each.perk);
+        app().RunFor(1);
+        // The perk still lets the robot aim and swing at what its arm does not reach.
+        EXPECT_TRUE(player().hasLastAttackTime());
+        EXPECT_EQ(LossOf(*target) > 0, each.isHit);
+    }
+}
+
 TEST_F(WeaponsTest, ThePlayerAttacksTheNearestEnemyInSightAndInRange) {
     StartFight({{"PlayerWeapon.json", WeaponOf("MeleeWeapon", R"("attacksPerSecond": 5, "baseDamage": 100)")}});
     const EntityRef hidden = SpawnTarget({-8, 0, 0});

@@ -9,6 +9,8 @@
 #include "services/analytics/analytics_journal.h"
 #include "services/analytics/analytics_provider.h"
 #include "services/analytics/analytics_service.h"
+#include "services/analytics/app_event_systems.h"
+#include "services/analytics/conversion_data_listener.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -121,6 +123,45 @@ TEST_F(AnalyticsTest, StartsReportTheInstallOnceAndCountTheDays) {
                  fmt::format("Amplitude days_since_install={}", daysSinceInstall),
                  fmt::format("Amplitude days_played={}", daysPlayed)}));
     }
+}
+
+/// A provider that is offline for its first attribution.
+class OfflineOnceProvider : public IAnalyticsService {
+public:
+    void OnAppUserInstall() override {}
+    void OnAppUserAttribution(const std::string& /*source*/, const std::string& /*campaign*/) override {
+        if (std::exchange(_isOffline, false)) throw std::runtime_error("offline");
+    }
+    void OnAppSessionStart() override {}
+    void OnGameLevelStart(int /*id*/, bool /*firstTime*/) override {}
+    void OnGameLevelStep(int /*id*/, int /*step*/, bool /*firstTime*/) override {}
+    void OnGameLevelCompleted(int /*id*/, bool /*success*/, float /*rate*/, bool /*firstTime*/) override {}
+    void TrackCustomEvent(const std::string& /*eventName*/) override {}
+
+private:
+    bool _isOffline = true;
+};
+
+TEST_F(AnalyticsTest, AnAttributionThatFailsIsReportedAtTheNextDelivery) {
+    Boot();
+    Tick(10);
+    OfflineOnceProvider offline;
+    Scenes::container().Bind<IAnalyticsService>().ToInstance(offline);
+    Resolve<AnalyticsService>().Inject(Scenes::container());
+    AppAnalyticsSystem events(contexts());
+    events.IncjectSelfAndChildren(Scenes::container());
+    events.Initialize();
+    Tick(10);
+    EXPECT_THAT(app().log().TakeErrors(), ElementsAre(HasSubstr("offline")));
+    TakeCalls();
+
+    auto& listener = *Scenes::Find<AppsFlyerConversionDataListener>();
+    const auto deliver = [&] { listener.onConversionDataSuccess(R"({"media_source": "ads", "campaign": "spring"})"); };
+    deliver();
+    EXPECT_THAT(TakeCalls(), testing::Contains("Amplitude event=AppUserAttribution source=ads campaign=spring"));
+    EXPECT_EQ(contexts().meta.appsFlyerConversionData().value.at("campaign"), "spring");
+    deliver();
+    EXPECT_THAT(TakeCalls(), Not(testing::Contains(HasSubstr("event=AppUserAttribution"))));
 }
 
 TEST_F(AnalyticsTest, OnlyANewHighestStageRaisesTheHighestLevelCompleted) {

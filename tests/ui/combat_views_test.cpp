@@ -78,16 +78,18 @@ TEST_F(CombatViewsTest, TheWarningShowsWhileItsEnemyAims) {
 TEST_F(CombatViewsTest, ADamageNumberRisesFadesAndIsUsedAgain) {
     StartFight();
     const EntityRef enemy = SpawnTarget({0, 0, 4});
+    // The number's own height over the hit, where the template puts it clear of the warning sign.
+    constexpr float rest = 1;
     for (const auto& [defender, color] : {std::pair(enemy.get(), Color()), {&player(), {1, 0, 0}}}) {
         RequestHit(*enemy, *defender, 9.99f);
         Tick();
         const Label& number = PartOfOnly<DamageDealtLabel, Label>();
         EXPECT_EQ(number.text(), "9");
         EXPECT_EQ(number.color, color);
-        EXPECT_LT(number.transform().localPosition().y, 0.2f);
+        EXPECT_LT(number.transform().localPosition().y, rest + 0.2f);
 
         app().RunFor(0.4);
-        EXPECT_FLOAT_EQ(number.transform().localPosition().y, 1);
+        EXPECT_FLOAT_EQ(number.transform().localPosition().y, rest + 1);
         EXPECT_LT(number.color.a, 0.5f);
         app().RunFor(0.14);
         EXPECT_TRUE(InUse<DamageDealtLabel>().empty());

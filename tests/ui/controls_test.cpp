@@ -1,3 +1,5 @@
+#include "common/sound/sound_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
@@ -96,18 +98,51 @@ TEST_F(ControlsTest, ASlowReleaseStopsAndAFlickDashes) {
     }
 }
 
-TEST_F(ControlsTest, AFlickDoesNothingWithoutTheSkillOrWhenTheFingerIsTakenAway) {
+TEST_F(ControlsTest, AFlickDoesNothingWhenTheFingerIsTakenAway) {
     Start();
     Drag(right * 100.0f);
     app().Touch(Phase::Cancel, thumb + right * 100.0f);
     EXPECT_EQ(glm::length(Travel(30)), 0);
+}
 
-    app().Quit();
+TEST_F(ControlsTest, AFlickDashesUnlessTheRobotCannotMove) {
+    struct Case {
+        std::string_view what;
+        ContentFiles files;
+        void (*prepare)();
+        bool dashes;
+    };
+    const ContentFiles withoutDash = {{"+PlayerConfig.json", R"({"playerSkills": ["Grenade"]})"}};
+    for (const Case& each : std::initializer_list<Case>{
+             {"with the skill", {}, [] {}, true},
+             {"without the skill", withoutDash, [] {}, true},
+             {"once the stage is decided", {}, [] { stage().ReplaceStageState(StageState::Finished); }, true},
+             {"wrecked", {}, [] { player().setKilled(true); }, false},
+             {"falling", {}, [] { player().setFallingInPit(true); }, false},
+             {"without a body", {}, [] { player().RemoveRigidbody(); }, false},
+         }) {
+        SCOPED_TRACE(each.what);
+        Start(each.files);
+        Drag(right * 100.0f);
+        each.prepare();
+        // The release comes before the next tick can act on what was changed.
+        app().Touch(Phase::Up, thumb + right * 100.0f);
+        EXPECT_EQ(player().isIsDashing(), each.dashes);
+        app().Quit();
+    }
+}
+
+TEST_F(ControlsTest, TheButtonOfASkillThePlayerLacksStaysAndRefuses) {
     Start({{"+PlayerConfig.json", R"({"playerSkills": ["Grenade"]})"}});
-    Drag(right * 100.0f);
-    app().Touch(Phase::Up, thumb + right * 100.0f);
-    EXPECT_EQ(glm::length(Travel(30)), 0);
-    EXPECT_FALSE(Playtest::TouchPointOf("DashButton"));
+    const auto isSounding = [] {
+        return std::ranges::any_of(Resolve<SoundPlayer>("UI").audioList(),
+                                   [](const Ref<AudioSource>& source) { return source->isPlaying(); });
+    };
+    ASSERT_FALSE(isSounding());
+    TapWithSecondFinger("DashButton");
+    EXPECT_TRUE(isSounding());
+    EXPECT_FALSE(player().isIsDashing());
+    EXPECT_FALSE(Exists(GameMatcher::UseSkillRequest));
 }
 
 TEST_F(ControlsTest, ASecondFingerOnThePanelDoesNotDisturbTheFirst) {

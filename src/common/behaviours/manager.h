@@ -12,7 +12,7 @@ public:
     /// Searches the scenes when none is known; logs an error and returns null when there is none.
     static T* instance() {
         if (!_instance) _instance = Scenes::Find<T>(Inactive::Include);
-        if (!_instance) CvnLogger::LogError("Did not find manager of type: " + TypeName(typeid(T)));
+        if (!_instance) CvnLogger::LogError("Did not find manager of type: " + FullTypeName(typeid(T)));
         return _instance.get();
     }
 

@@ -6,6 +6,7 @@
 #include "common/logging/cvn_logger.h"
 #include "common/storage/storage_service.h"
 #include "engine/assets/fields.h"
+#include "engine/core/build.h"
 #include "engine/host/device.h"
 
 namespace Corvane::Common {
@@ -33,7 +34,7 @@ void LocalizationElement::Fields(FieldList& fields) {
 
 std::string LocalizationElement::Localize(Language language) const {
     if (HasTexts(language)) return texts[static_cast<std::size_t>(language)];
-    CvnLogger::LogError(FormatText("No localization for language: {0}", NameOf(language)));
+    if (isDevelopmentBuild) CvnLogger::LogError(FormatText("No localization for language: {0}", NameOf(language)));
     return {};
 }
 

@@ -50,12 +50,12 @@ void SoundPlayer::PlayClip(const AudioClip* sound, float loudness, float clipPit
 }
 
 void SoundPlayer::PlayRandomClip(const std::vector<AudioClip*>& clips, bool oneShot) {
-    if (!clips.empty()) PlayClip(Random::Pick(clips), oneShot);
+    if (!clips.empty()) PlayClip(EffectRandom::Pick(clips), oneShot);
 }
 
 void SoundPlayer::PlayDelayed(float delay) {
     if (sounds.empty() || !Initialize()) return;
-    audio().setClip(Random::Pick(sounds));
+    audio().setClip(EffectRandom::Pick(sounds));
     audio().PlayDelayed(delay);
 }
 
@@ -94,7 +94,7 @@ void SoundPlayer::OnUpdate() {
 
 void SoundPlayer::ScheduleRepetition() {
     if (sounds.empty()) return;
-    audio().setClip(Random::Pick(sounds));
+    audio().setClip(EffectRandom::Pick(sounds));
     // Following the time scale starts from this pitch.
     clip().pitch = RandomPitch();
     audio().setPitch(clip().pitch);
@@ -112,9 +112,11 @@ void SoundPlayer::FollowTimeScale() {
     }
 }
 
-float SoundPlayer::RandomPitch() const { return Random::Range(pitch - pitchVariation, pitch + pitchVariation); }
+float SoundPlayer::RandomPitch() const { return EffectRandom::Range(pitch - pitchVariation, pitch + pitchVariation); }
 
 void SoundPlayerWithCrossfade::PlayClip(const AudioClip* sound, float loudness, float clipPitch, bool oneShot) {
+    // No clip, no new sound: what plays goes on.
+    if (!sound) return;
     if (std::ranges::any_of(_audioList, [](const Ref<AudioSource>& source) { return source->isPlaying(); })) {
         _fadeTween.Restart();
     }

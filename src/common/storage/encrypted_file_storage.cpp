@@ -98,10 +98,10 @@ void EncryptedFileStorage::LoadFile(const fs::path& path) {
 bool EncryptedFileStorage::HandleLoad(const std::string& text) {
     using namespace SaveFileEntries;
     const Json file = _codec->DeserializeAndDecrypt(text);
-    if (!file.is_object() || (file.contains(StorageKey) && !file[StorageKey].is_object())) return false;
+    if (!file.is_object()) return false;
 
     for (const auto& [key, value] : file.items()) _contents.values[key] = StoredValues::FromJson(value);
-    if (file.contains(StorageKey)) {
+    if (file.contains(StorageKey) && file[StorageKey].is_object()) {
         for (const auto& [key, value] : file[StorageKey].items()) _contents.values[key] = StoredValues::FromJson(value);
     }
     ReadKeySet(file, StringListsKey, _contents.stringLists);

@@ -5,7 +5,8 @@ namespace {
 
 Routine RunAfter(std::shared_ptr<Timer::Task> task, float delay, bool timeScaleIndependent) {
     if (timeScaleIndependent) {
-        co_await WaitRealSeconds(delay);
+        // Without a delay the call comes in the frame that asks for it; on game time it waits for the next.
+        if (delay > 0) co_await WaitRealSeconds(delay);
     } else {
         co_await WaitSeconds(delay);
     }

@@ -18,7 +18,7 @@ public:
     std::string ToString() const { return std::to_string(value()); }
 
 private:
-    int _key = static_cast<int>(Random::NextBits() >> 1);
+    int _key = static_cast<int>(EffectRandom::NextBits() >> 1);
     int _secureValue = 0;
 };
 

@@ -26,7 +26,9 @@ void SetRandomFloat::Fields(FieldList& fields) {
     fields.Add("min", min).Add("max", max).Require("propertyName", propertyName);
 }
 
-void SetRandomFloat::OnStateEnter(Animator& animator) { animator.SetFloat(propertyName, Random::Range(min, max)); }
+void SetRandomFloat::OnStateEnter(Animator& animator) {
+    animator.SetFloat(propertyName, EffectRandom::Range(min, max));
+}
 
 void SetRandomInt::Fields(FieldList& fields) {
     fields.Add("min", min).Add("max", max).Require("propertyName", propertyName).Add("dontRepeat", dontRepeat);
@@ -36,7 +38,7 @@ void SetRandomInt::OnStateEnter(Animator& animator) {
     const int end = SaturatingAdd(max, 1);
     int value = 0;
     do {
-        value = Random::Range(min, end);
+        value = EffectRandom::Range(min, end);
     } while (dontRepeat && value == _currentVal && end > SaturatingAdd(min, 1));
     _currentVal = value;
     animator.SetInt(propertyName, value);

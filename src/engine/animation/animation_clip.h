@@ -35,6 +35,8 @@ struct PieceMotion {
 /// The motion of the named pieces of a model. It moves those that the model has, so one clip serves many models.
 class AnimationClip : public Asset {
 public:
+    static constexpr bool isConfiguration = false;
+
     float duration = 1;
     bool isLooping = false;
     std::map<std::string, PieceMotion> pieces;

@@ -25,6 +25,8 @@ constexpr auto EnumNames(AnimatorParameterKind) { return std::array{"Float", "In
 /// The parameters and state machines of an Animator. Each layer is in one state; the layers' motions add up.
 class AnimatorController : public Asset {
 public:
+    static constexpr bool isConfiguration = false;
+
     static constexpr int none = -1;
 
     struct Parameter {

@@ -110,9 +110,16 @@ ContentNode ContentNode::WithFinder(const IObjectFinder* finder) const {
     return node;
 }
 
+ContentNode ContentNode::AllowingEmpty() const {
+    ContentNode node = *this;
+    node._mayBeEmpty = true;
+    return node;
+}
+
 ContentNode ContentNode::Child(const Json& value, std::string path) const {
     ContentNode child(value, *_source, std::move(path));
     child._finder = _finder;
+    child._mayBeEmpty = _mayBeEmpty;
     return child;
 }
 

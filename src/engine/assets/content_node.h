@@ -82,6 +82,9 @@ public:
     const std::string& path() const { return _path; }
     ContentNode WithValue(const Json& value) const;
     ContentNode WithFinder(const IObjectFinder* finder) const;
+    /// The same value, where null stands for an empty pointer, also in the elements of a list.
+    ContentNode AllowingEmpty() const;
+    bool mayBeEmpty() const { return _mayBeEmpty; }
 
 private:
     ContentNode Child(const Json& value, std::string path) const;
@@ -92,6 +95,7 @@ private:
     const ContentSource* _source;
     std::string _path;
     const IObjectFinder* _finder = nullptr;
+    bool _mayBeEmpty = false;
 };
 
 }  // namespace Corvane::Engine

@@ -32,7 +32,7 @@ void FieldList::Read(const ContentNode& node) const {
     for (const auto& [name, member] : node.Members()) {
         const auto field = std::ranges::find(_fields, name, &Field::name);
         if (field == _fields.end()) member.Fail("unknown field");
-        field->type->read(member, field->value);
+        field->type->read(field->mayBeEmpty ? member.AllowingEmpty() : member, field->value);
     }
     if (node.source().isAbstract) return;
     for (const Field& field : _fields) {

@@ -17,7 +17,7 @@ namespace Corvane::Engine {
 /// For each object of an original, its counterpart in the clone.
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
-/// What an editor can tell about a field. Composite is a record or a list.
+/// What an editor can tell about a field. Asset is a pointer to a configuration asset; Composite is a record or a list.
 enum class FieldKind { Bool, Int, Float, Vector2, Vector3, Asset, Composite, Other };
 
 /// One designer field of one object.
@@ -35,6 +35,8 @@ struct Field {
     const Type* type = nullptr;
     const char* tooltip = nullptr;
     bool isRequired = false;
+    /// Content may write null for the pointer, or for any pointer in the list, that it holds.
+    bool mayBeEmpty = false;
 };
 
 /// The fields of an asset, a behaviour or a record (any struct with a Fields function):
@@ -57,6 +59,14 @@ public:
     FieldList& Require(std::string name, T& value, const char* tooltip = nullptr) {
         Add(std::move(name), value, tooltip);
         _fields.back().isRequired = true;
+        return *this;
+    }
+
+    /// A pointer, or a list of them, that content may leave empty with null.
+    template <class T>
+    FieldList& AddEmptiable(std::string name, T& value, const char* tooltip = nullptr) {
+        Add(std::move(name), value, tooltip);
+        _fields.back().mayBeEmpty = true;
         return *this;
     }
 
@@ -115,7 +125,7 @@ void ReadValue(const ContentNode& node, T& value) {
 
 template <class T>
 void ReadValue(const ContentNode& node, T*& value) {
-    value = &dynamic_cast<T&>(node.AsAsset(typeid(T), IsA<T>));
+    value = node.isNull() && node.mayBeEmpty() ? nullptr : &dynamic_cast<T&>(node.AsAsset(typeid(T), IsA<T>));
 }
 
 template <class T>
@@ -165,13 +175,24 @@ void Copy(T& from, T& to, const CloneMap& clones) {
     }
 }
 
+/// The pointed-to class must be complete, so that every file that lists such a field gets the same kind.
+template <class T>
+consteval FieldKind PointerKind() {
+    using Pointee = std::remove_cv_t<std::remove_pointer_t<T>>;
+    if constexpr (std::derived_from<Pointee, Asset>) {
+        return Pointee::isConfiguration ? FieldKind::Asset : FieldKind::Other;
+    } else {
+        return FieldKind::Other;
+    }
+}
+
 template <class T>
 constexpr FieldKind kind = std::same_as<T, bool>      ? FieldKind::Bool
                            : std::same_as<T, int>     ? FieldKind::Int
                            : std::same_as<T, float>   ? FieldKind::Float
                            : std::same_as<T, Vector2> ? FieldKind::Vector2
                            : std::same_as<T, Vector3> ? FieldKind::Vector3
-                           : std::is_pointer_v<T>     ? FieldKind::Asset
+                           : std::is_pointer_v<T>     ? PointerKind<T>()
                            : Record<T> || isList<T>   ? FieldKind::Composite
                                                       : FieldKind::Other;
 

@@ -24,6 +24,10 @@ public:
 /// A piece of content that lives as long as the application. Its name is its file's name.
 class Asset : public Reflected {
 public:
+    /// A set of designer values, which the configuration editor can open. Pictures, sounds, models, materials,
+    /// fonts, animations and templates say false: the editor cannot show them.
+    static constexpr bool isConfiguration = true;
+
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
 

@@ -4,6 +4,7 @@ namespace Corvane::Engine {
 
 void TypeRegistry::Add(const std::type_info& type, Factory factory) {
     if (!_byType.emplace(type, factory).second) return;
+    _fullNames.insert(FullTypeName(type));
     if (!_byName.emplace(TypeName(type), factory).second) {
         throw std::logic_error("Two registered classes are named " + TypeName(type));
     }

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
@@ -31,6 +33,8 @@ public:
     std::unique_ptr<Reflected> Create(const std::string& name) const;
     std::unique_ptr<Reflected> Create(const std::type_info& type) const;
     Importer FindImporter(const std::string& extension) const;
+    /// Whether a class was added under this name with its namespaces, as "Corvane.PlayerConfig".
+    bool HasClass(std::string_view fullName) const { return _fullNames.contains(fullName); }
 
 private:
     using Factory = std::unique_ptr<Reflected> (*)();
@@ -40,6 +44,7 @@ private:
     std::unordered_map<std::string, Factory> _byName;
     std::unordered_map<std::type_index, Factory> _byType;
     std::map<std::string, Importer> _importers;
+    std::set<std::string, std::less<>> _fullNames;
 };
 
 }  // namespace Corvane::Engine

@@ -15,6 +15,8 @@ constexpr int audioSampleRate = 44100;
 /// A short sound, which the build makes from a recipe (a .sox file).
 class AudioClip : public Asset {
 public:
+    static constexpr bool isConfiguration = false;
+
     explicit AudioClip(std::vector<std::int16_t> samples) : _samples(std::move(samples)) {}
 
     /// Reads the WAV file that was baked from a recipe. Throws ContentError.

@@ -11,12 +11,31 @@ constinit std::vector<std::uint32_t> Object::_generations;
 constinit std::vector<Object*> Object::_objects;
 constinit std::vector<std::uint32_t> Object::_freeSlots;
 
-std::string TypeName(const std::type_info& type) {
+namespace {
+
+std::string Demangled(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            &std::free);
-    const std::string name = full ? full.get() : type.name();
+    return full ? full.get() : type.name();
+}
+
+}  // namespace
+
+std::string TypeName(const std::type_info& type) {
+    const std::string name = Demangled(type);
     const std::size_t scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+std::string FullTypeName(const std::type_info& type) {
+    const std::string name = Demangled(type);
+    std::string dotted;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool isScope = name.compare(i, 2, "::") == 0;
+        dotted += isScope ? '.' : name[i];
+        if (isScope) ++i;
+    }
+    return dotted;
 }
 
 Object::Object() {

@@ -15,6 +15,8 @@ namespace Corvane::Engine {
 
 /// A type's name without its namespaces, as content and messages spell it.
 std::string TypeName(const std::type_info& type);
+/// A type's name with its namespaces, joined by dots: "Corvane.Common.Timer".
+std::string FullTypeName(const std::type_info& type);
 
 /// Anything that a Ref can name. Objects are made and destroyed on the main thread only.
 class Object {

@@ -28,16 +28,15 @@ private:
     std::uint64_t _state;
 };
 
-/// The shared random source, seeded by the host.
-class Random : public Service<Random> {
+/// A shared random source, seeded by the host, offered as static functions like the other services.
+template <class Source>
+class RandomSource : public Service<Source> {
 public:
-    explicit Random(std::uint64_t seed) : _stream(seed) {}
-
-    static std::uint32_t NextBits() { return current()._stream.NextBits(); }
-    static float Value() { return current()._stream.Value(); }
-    static int Range(int min, int max) { return current()._stream.Range(min, max); }
-    static float Range(float min, float max) { return current()._stream.Range(min, max); }
-    static Vector2 InsideUnitCircle() { return current()._stream.InsideUnitCircle(); }
+    static std::uint32_t NextBits() { return stream().NextBits(); }
+    static float Value() { return stream().Value(); }
+    static int Range(int min, int max) { return stream().Range(min, max); }
+    static float Range(float min, float max) { return stream().Range(min, max); }
+    static Vector2 InsideUnitCircle() { return stream().InsideUnitCircle(); }
 
     /// An index into a list that is not empty.
     template <class List>
@@ -51,8 +50,26 @@ public:
         return list.at(IndexIn(list));
     }
 
+protected:
+    explicit RandomSource(std::uint64_t seed) : _stream(seed) {}
+
 private:
+    static RandomStream& stream() { return Service<Source>::current()._stream; }
+
     RandomStream _stream;
+};
+
+/// The chance that the rules of the game roll: hits, drops, aim, spawns, rewards.
+class Random final : public RandomSource<Random> {
+public:
+    explicit Random(std::uint64_t seed) : RandomSource(seed) {}
+};
+
+/// The chance of what is only heard or shown: clips, pitches, animator parameters, spins. Its own stream on the
+/// host's seed, so that an effect that draws more or less never moves the numbers of the run.
+class EffectRandom final : public RandomSource<EffectRandom> {
+public:
+    explicit EffectRandom(std::uint64_t seed) : RandomSource(seed ^ 0xD1B54A32D192ED03u) {}
 };
 
 }  // namespace Corvane::Engine

@@ -34,9 +34,13 @@ TypeRegistry AllTypes(const ApplicationOptions& options) {
 
 /// Each service may use those above it until its own end.
 struct Application::Services {
-    Services(Host& host, const ApplicationOptions& options)
+    Services(Host& host, const ApplicationOptions& options) : Services(host, options, host.randomSeed()) {}
+
+    // One seed for both random sources: a window asks the system for a new one at each call.
+    Services(Host& host, const ApplicationOptions& options, std::uint64_t seed)
         : device(host),
-          random(host.randomSeed()),
+          random(seed),
+          effectRandom(seed),
           preferences(host.dataFolder()),
           assets(AllTypes(options)),
           graphics(host),
@@ -45,6 +49,7 @@ struct Application::Services {
     Device device;
     Time time;
     Random random;
+    EffectRandom effectRandom;
     Input input;
     Console console;
     Preferences preferences;

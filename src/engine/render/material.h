@@ -59,6 +59,8 @@ void ReadValue(const ContentNode& node, MaterialProperties& value);
 /// How a surface is drawn. Property values travel with the geometry, so a private copy of a material costs no draw.
 class Material : public Asset {
 public:
+    static constexpr bool isConfiguration = false;
+
     Shading shading = Shading::Lit;
     Blend blend = Blend::Normal;
     DepthTest depthTest = DepthTest::LessEqual;

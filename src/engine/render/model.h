@@ -53,6 +53,8 @@ public:
 /// One rigid piece of something, described as a list of coloured primitives.
 class Model : public Asset {
 public:
+    static constexpr bool isConfiguration = false;
+
     std::vector<ModelShape> shapes;
     std::map<std::string, Color> colors;
     const Palette* palette = nullptr;

@@ -12,6 +12,8 @@ namespace Corvane::Engine {
 /// No texture needs a graphics context until it is drawn.
 class Texture : public Asset {
 public:
+    static constexpr bool isConfiguration = false;
+
     /// In pixels.
     virtual Vector2Int size() const = 0;
 };

@@ -15,6 +15,8 @@ namespace Corvane::Engine {
 /// and overrides what it names; null removes a child or a behaviour.
 class Template : public Asset {
 public:
+    static constexpr bool isConfiguration = false;
+
     Template();
     /// Serves an object that stands in a scene as the original, such as the sample row of a list.
     explicit Template(SceneObject& original);

@@ -16,6 +16,8 @@ class Texture;
 /// Glyphs become distance fields on one sheet when they are first drawn, so they are sharp at any size.
 class Font final : public Asset {
 public:
+    static constexpr bool isConfiguration = false;
+
     static constexpr float lineHeight = 1.2f;
     /// How far the distance field reaches to either side of a glyph's edge.
     static constexpr float reach = 0.25f;

@@ -3,6 +3,6 @@
 
 namespace Corvane {
 
-AudioClip* DamageSoundComponent::value() const { return clips.empty() ? nullptr : Random::Pick(clips); }
+AudioClip* DamageSoundComponent::value() const { return clips.empty() ? nullptr : EffectRandom::Pick(clips); }
 
 }  // namespace Corvane

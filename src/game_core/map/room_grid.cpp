@@ -60,6 +60,24 @@ void RoomGrid::OnCreate() {
     }
 }
 
+bool RoomGrid::PlacesAny(bool (*holds)(const SceneObject& object)) const {
+    const auto holdsAny = [&](const RoomPiece& piece) {
+        if (piece.prop && holds(piece.prop->original())) return true;
+        return std::ranges::any_of(piece.tiles, [&](const Template* tile) { return tile && holds(tile->original()); });
+    };
+    for (const std::string& row : rows) {
+        for (const char letter : row) {
+            const auto pieces = legend.find({letter});
+            if (pieces != legend.end() && std::ranges::any_of(pieces->second, [&](const RoomPiece* piece) {
+                    return piece && holdsAny(*piece);
+                })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 Vector2Int RoomGrid::size() const {
     std::size_t width = 0;
     for (const std::string& row : rows) width = std::max(width, row.size());

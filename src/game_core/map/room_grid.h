@@ -41,10 +41,17 @@ public:
     /// The room's extent on the ground, with z as y.
     Rect bounds() const;
 
+    /// Whether a cell gets a tile or a prop that holds a T. Serves checks of the content before the room is built.
+    template <class T>
+    bool Places() const {
+        return PlacesAny([](const SceneObject& object) { return object.FindInChildren<T>() != nullptr; });
+    }
+
 protected:
     void OnCreate() override;
 
 private:
+    bool PlacesAny(bool (*holds)(const SceneObject& object)) const;
     Vector2Int size() const;
     bool Holds(Vector2Int cell, const RoomPiece& piece) const;
     void PlaceInCell(Vector2Int cell, const RoomPiece& piece);

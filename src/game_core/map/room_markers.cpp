@@ -6,7 +6,7 @@ namespace Corvane {
 
 void MapExitTriggerBehaviour::Touch(const Ref<Collider>& other) {
     if (!other) return Log::Error("Null other collider! ");
-    if (!Ref<SceneObject>(&other->object())) return Log::Error("Null other game object! " + TypeName(typeid(*other)));
+    if (!Ref<SceneObject>(&other->object())) return Log::Error("Null other game object! " + other->object().name());
     if (!_componentCache) return Log::Error("Null _componentCache");
     TriggerBehaviour::OnContactBegin(*other);
 }

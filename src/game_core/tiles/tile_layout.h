@@ -20,6 +20,8 @@ public:
     TileLayoutLayer() = default;
     TileLayoutLayer(const TileArray& tiles, TileLayoutLayerType* layerType, int cellSize);
 
+    void Fields(FieldList& fields);
+
     TileArray& tiles();
     /// These two leave the stored form as it is.
     void SetTiles(TileArray tiles) { _tiles = std::move(tiles); }
@@ -31,12 +33,17 @@ private:
 
 struct TileLayoutLayers {
     std::vector<TileLayoutLayer> layers;
+
+    void Fields(FieldList& fields);
 };
 
 /// A room as painted tiles, for an editing tool to work on. The game itself loads rooms as scenes.
 class TileLayout : public Asset {
 public:
     TileLayoutLayers layers;
+
+    void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
 
     /// The highest index that any layer has, on each axis.
     Vector2 GetMaxLayerSize();

@@ -1,6 +1,8 @@
 #include "game_core/views/view_systems.h"
 
+#include "common/logging/cvn_logger.h"
 #include "common/pools/object_pool_service.h"
+#include "common/utilities/text_format.h"
 #include "engine/injection/container.h"
 #include "engine/scene/scenes.h"
 #include "game_core/views/view_binding.h"
@@ -20,6 +22,12 @@ private:
 
     void Execute(std::span<GameEntity* const> entities) override {
         for (GameEntity* entity : entities) {
+            if (!entity->loadViewRequest().viewToLoad) {
+                CvnLogger::LogError(
+                    FormatText("The entity {0} asked for a view without a template", entity->id().value));
+                entity->RemoveLoadViewRequest();
+                continue;
+            }
             SceneObject& view = CreateView(*entity);
             entity->AddView(&view);
             EntityReference::Bind(view, *entity);
@@ -32,7 +40,6 @@ private:
     // The view is in its place before it wakes, so that no trail or trigger starts somewhere else.
     SceneObject& CreateView(const GameEntity& entity) const {
         const Template* source = entity.loadViewRequest().viewToLoad;
-        if (!source) throw std::logic_error("A view was requested without a template");
         const Vector3 position = entity.hasPosition() ? entity.position().value : Vector3();
         const Quaternion rotation = entity.hasLoadViewQuaternion() ? entity.loadViewQuaternion().value : Quaternion();
         if (entity.isDoNotPoolView()) return Scenes::Instantiate(*source, position, rotation);

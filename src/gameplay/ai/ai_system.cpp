@@ -136,16 +136,21 @@ private:
         const bool hasHit = glm::distance(nose, defender.position().value) < hitDistance;
         if (hasHit) RequestBlow(_contexts.game, *enemy, defender, Normalized(defender.position().value - position));
 
-        // A path ends short of a destination that lies in a pit or too near a wall.
-        const bool hasPathRunOut = enemy->hasPath() && enemy->path().path.empty();
-        if (hasHit || hasPathRunOut || AIService::HasArrivedAt(enemy, destination)) EndCharge(*enemy);
+        if (hasHit || AIService::HasArrivedAt(enemy, destination)) return EndCharge(*enemy);
+        // A path ends short of a destination that lies in a pit or too near a wall, and the robot would push on
+        // against the end of it.
+        if (enemy->hasPath() && enemy->path().path.empty()) BreakOffCharge(*enemy);
     }
 
-    void HandleWithoutTarget(GameEntity* enemy) override { EndCharge(*enemy); }
+    void HandleWithoutTarget(GameEntity* enemy) override { BreakOffCharge(*enemy); }
 
     static void EndCharge(GameEntity& enemy) {
         enemy.ReplaceAIState(AIState::Approaching);
         enemy.setNonKnockbackable(false);
+    }
+
+    static void BreakOffCharge(GameEntity& enemy) {
+        EndCharge(enemy);
         Halt(enemy);
     }
 };

@@ -1,5 +1,7 @@
 #include "gameplay/chests/chest.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "game_core/balance/weighted_pick.h"
@@ -17,6 +19,7 @@ void Chest::Fields(FieldList& fields) {
 
 void Chest::Validate(const ContentNode& node) const {
     node.Require(!items.empty(), "items", "there are none");
+    for (std::size_t i = 0; i < items.size(); ++i) items[i]->RequireOwnable(node, fmt::format("items[{}]", i));
     node.Require(std::ranges::any_of(rarityChance, &RarityChance::chance), "rarityChance", "no rarity has a chance");
 }
 

@@ -53,8 +53,6 @@ private:
             request->AddWeapon(shot.weapon().value);
             knockback += shot.weapon().value->knockback;
         }
-        const GameEntity* owner = GetEntityWithId(_contexts.game, shot.ownerEntityId().value);
-        if (owner && owner->hasKnockbackModifierSources()) knockback += owner->knockbackModifierSources().totalValue();
         request->AddKnockback(knockback * shot.movementDirection().value);
     }
 

@@ -55,9 +55,6 @@ void DealExplosionDamageSystem::Hit(const GameEntity& explosion, GameEntity& def
 
 void CheckIfDamageIsCriticalSystem::Execute(std::span<GameEntity* const> requests) {
     for (GameEntity* request : requests) {
-        // A robot that hurts itself, as a fall into a pit does, has not attacked, so its luck does not count.
-        const DealDamageRequestComponent& hit = request->dealDamageRequest();
-        if (hit.attackerEntityId == hit.defenderEntityId) continue;
         if (IsCritical(AttackerOf(_contexts.game, *request))) request->setCritical(true);
     }
 }

@@ -34,7 +34,7 @@ void ShowDamageDealtSystem::Execute(std::span<GameEntity* const> events) {
         const GameEntity* defender = TargetDefenderOf(_contexts.game, *event);
         if (!defender) continue;
         const Vector3 place =
-            Flattened(defender->position().value) + Vector3(Random::Range(-scatter, scatter), height, 0);
+            Flattened(defender->position().value) + Vector3(EffectRandom::Range(-scatter, scatter), height, 0);
         SceneObject& label = _objectPoolService->Create(*_combatConfig->damageDealtLabel, place, {});
         const Ref<DamageDealtLabel> number = _componentCache->GetComponent<DamageDealtLabel>(label);
         number->Play(TruncateToInt(event->damage().value), event->isCritical(), GetColor(event, defender),

@@ -1,5 +1,7 @@
 #include "gameplay/items/equipment_item.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/texture.h"
 #include "game_core/balance/math_functions.h"
 
@@ -34,7 +36,18 @@ int EquipmentItem::GetUpgradeCost(int currentLevel) const {
     return TruncateToInt(upgradeCostFunction->GetValue(static_cast<float>(currentLevel)));
 }
 
+void EquipmentItem::RequireOwnable(const ContentNode& node, std::string_view field) const {
+    node.Require(upgradeCostFunction != nullptr, field,
+                 fmt::format("the player can own \"{}\", which has no upgradeCostFunction", name()));
+}
+
 void EquipmentItemsConfig::Fields(FieldList& fields) { fields.Add("equipmentItems", equipmentItems); }
+
+void EquipmentItemsConfig::Validate(const ContentNode& node) const {
+    for (std::size_t i = 0; i < equipmentItems.size(); ++i) {
+        equipmentItems[i]->RequireOwnable(node, fmt::format("equipmentItems[{}]", i));
+    }
+}
 
 EquipmentItem* EquipmentItemsConfig::GetEquipmentItemByName(std::string_view name) const {
     const auto found = std::ranges::find(equipmentItems, name, &Asset::name);

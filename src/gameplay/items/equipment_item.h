@@ -38,6 +38,8 @@ public:
 
     /// The coins that it costs to go from this level to the next.
     int GetUpgradeCost(int currentLevel) const;
+    /// For content that lets the player own this item, which then needs its upgrade costs.
+    void RequireOwnable(const ContentNode& node, std::string_view field) const;
 };
 
 /// Every kind of item that a save can name.
@@ -46,6 +48,7 @@ public:
     std::vector<EquipmentItem*> equipmentItems;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
     /// Null for an unknown name.
     EquipmentItem* GetEquipmentItemByName(std::string_view name) const;
 };

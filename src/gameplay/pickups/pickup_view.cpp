@@ -28,6 +28,8 @@ void PickupView::Animate() {
     _blink.Rewind();
     SetAlpha(1);
 
+    // The game's own chance, not an effect's: the hop carries the orb entity, and where and when it lands is part of
+    // the run.
     const float strength = Random::Value();
     _fall.Pause();
     _jump.ChangeEnd(1.5f + strength).ChangeDuration(0.2f + 0.1f * strength).Restart();

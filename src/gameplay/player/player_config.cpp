@@ -28,4 +28,9 @@ void PlayerConfig::Fields(FieldList& fields) {
         .Add("pickupPullSpeed", pickupPullSpeed);
 }
 
+void PlayerConfig::Validate(const ContentNode& node) const {
+    playerWeapon->RequireOwnable(node, "playerWeapon");
+    playerArmor->RequireOwnable(node, "playerArmor");
+}
+
 }  // namespace Corvane

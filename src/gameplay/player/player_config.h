@@ -30,6 +30,7 @@ public:
     float pickupPullSpeed = 0;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
 };
 
 class PlayerInstaller : public ConfigInstaller<PlayerConfig> {};

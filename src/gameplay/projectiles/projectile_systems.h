@@ -34,8 +34,7 @@ private:
 class SplitProjectileSystem final : public GroupSystem {
 public:
     explicit SplitProjectileSystem(Contexts& contexts)
-        : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::SplittingProjectile, GameMatcher::SplitDistance)
-                                    .NoneOf(GameMatcher::Destroy)) {}
+        : GroupSystem(contexts, GameMatcher::AllOf(GameMatcher::SplittingProjectile, GameMatcher::SplitDistance)) {}
 
     void Execute() override;
 };

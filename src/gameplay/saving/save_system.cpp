@@ -1,5 +1,6 @@
 #include "gameplay/saving/save_system.h"
 
+#include "common/logging/cvn_logger.h"
 #include "gameplay/items/equipment_item_info.h"
 #include "gameplay/saving/save_keys.h"
 #include "gameplay/saving/storing_system.h"
@@ -90,12 +91,21 @@ public:
 private:
     bool Filter(GameEntity* entity) const override {
         if (entity->isPlayer()) return entity->hasEquipment();
-        return entity->hasEquipmentItem() && entity->hasOwnerEntityId() &&
-               entity->ownerEntityId().value == _contexts.game.playerEntity()->id().value;
+        return entity->hasEquipmentItem() && entity->hasOwnerEntityId();
     }
 
-    void Execute(std::span<GameEntity* const> /*entities*/) override {
-        const EquipmentItemInfoList list(_contexts.game.playerEntity()->equipment().items);
+    void Execute(std::span<GameEntity* const> entities) override {
+        const GameEntity* player = _contexts.game.playerEntity();
+        if (!player || !player->hasEquipment()) {
+            return CvnLogger::LogError("There is no player with equipment, so the equipment cannot be saved");
+        }
+        const int owner = player->id().value;
+        if (std::ranges::none_of(entities, [&](const GameEntity* entity) {
+                return entity->isPlayer() || entity->ownerEntityId().value == owner;
+            })) {
+            return;
+        }
+        const EquipmentItemInfoList list(player->equipment().items);
         _storageService->SetString(SaveKeys::playerEquipment, list.ToJson());
     }
 };

@@ -42,12 +42,14 @@ void LevelsConfig::Fields(FieldList& fields) { fields.Require("levels", levels);
 
 void LevelsConfig::Validate(const ContentNode& node) const {
     node.Require(!levels.empty(), "levels", "there are none");
-    int number = 0;
-    for (const LevelConfig& level : levels) {
-        ++number;
-        node.Require(!level.rooms.empty(), "levels", fmt::format("level {} has no rooms", number));
-        node.Require(std::ranges::all_of(level.rooms, &LevelRoomConfig::waveCount), "levels",
-                     fmt::format("a room of level {} has no waves", number));
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const std::vector<LevelRoomConfig>& rooms = levels[level].rooms;
+        node.Require(!rooms.empty(), fmt::format("levels[{}].rooms", level),
+                     fmt::format("stage {} has no rooms", level + 1));
+        for (std::size_t room = 0; room < rooms.size(); ++room) {
+            node.Require(rooms[room].waveCount() > 0, fmt::format("levels[{}].rooms[{}].waves", level, room),
+                         fmt::format("room {} of stage {} has no waves", room + 1, level + 1));
+        }
     }
 }
 

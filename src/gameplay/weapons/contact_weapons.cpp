@@ -9,7 +9,8 @@ namespace Corvane {
 
 void MeleeWeapon::Attack(Contexts& contexts, GameEntity* attacker, Vector3 aimTargetPosition, GameEntity* /*weapon*/,
                          GameEntity* defender) {
-    if (!defender || !IsInAttackRange(*attacker, *defender)) return;
+    // The fire-range perk lengthens aiming, not the arm.
+    if (!defender || glm::distance(attacker->position().value, defender->position().value) > range) return;
     RequestBlow(contexts.game, *attacker, *defender, Normalized(aimTargetPosition - attacker->position().value));
 }
 

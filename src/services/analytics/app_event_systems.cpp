@@ -68,18 +68,22 @@ private:
         CvnLogger::Log("After calling get conversion data from appsflyer");
     }
 
+    // The handler lets go only once the event is out, so a delivery that fails half-way is handled again.
     void OnConversionDataSuccess(const ConversionData& data) {
         CvnLogger::Log("OnConversionDataSuccess in SendOnAppUserAttributionEventSystem");
-        _listener->OnConversionDataSuccess.Remove(this, &Self::OnConversionDataSuccess);
+        if (_hasSentEvent) return;
         _contexts.meta.ReplaceAppsFlyerConversionData(data);
 
         const auto textOf = [&](const char* name) { return data.contains(name) ? data.at(name) : "null"; };
         _amplitude->setOnceUserProperty(AmplitudeUserPropertyKeys::mediaSource, textOf("media_source"));
         _amplitude->setOnceUserProperty(AmplitudeUserPropertyKeys::campaignId, textOf("campaign"));
         _analyticsService->LogAppUserAttributionEvent(textOf("media_source"), textOf("campaign"));
+        _hasSentEvent = true;
+        _listener->OnConversionDataSuccess.Remove(this, &Self::OnConversionDataSuccess);
     }
 
     Contexts& _contexts;
+    bool _hasSentEvent = false;
     Ref<AppsFlyerConversionDataListener> _listener;
     AppsFlyerSdk* _appsFlyer = nullptr;
 };

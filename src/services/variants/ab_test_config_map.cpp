@@ -18,7 +18,7 @@ void GameConfiguration::Validate(const ContentNode& node) const {
     }
 }
 
-void ConfigVariant::Fields(FieldList& fields) { fields.Add("overrides", overrides); }
+void ConfigVariant::Fields(FieldList& fields) { fields.AddEmptiable("overrides", overrides); }
 
 void ABTestConfigMap::Fields(FieldList& fields) {
     fields.Add("forceDefault", forceDefault, "Always use the default set")

@@ -37,6 +37,7 @@ public:
 /// The assets that one cohort gets in place of the default ones of the same class. Its name is the cohort's.
 class ConfigVariant : public Asset {
 public:
+    /// An empty entry is reported at each merge, and the others still apply.
     std::vector<Asset*> overrides;
 
     void Fields(FieldList& fields) override;

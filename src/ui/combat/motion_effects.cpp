@@ -16,9 +16,9 @@ void Rotate::OnUpdate() { transform().Rotate(amount * Time::deltaTime() * speedF
 void RandomRotate::Fields(FieldList& fields) { fields.Add("maxRotation", maxRotation, "In degrees a second"); }
 
 void RandomRotate::OnEnable() {
-    _eulers.x = Random::Range(0.0f, maxRotation);
-    _eulers.y = Random::Range(_eulers.x, maxRotation);
-    _eulers.z = Random::Range(_eulers.y, maxRotation);
+    _eulers.x = EffectRandom::Range(0.0f, maxRotation);
+    _eulers.y = EffectRandom::Range(_eulers.x, maxRotation);
+    _eulers.z = EffectRandom::Range(_eulers.y, maxRotation);
 }
 
 void RandomRotate::OnUpdate() { transform().Rotate(_eulers * Time::deltaTime()); }

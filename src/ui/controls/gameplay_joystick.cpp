@@ -4,7 +4,6 @@
 #include "engine/host/device.h"
 #include "engine/widgets/canvas_group.h"
 #include "game_core/movement/movement_math.h"
-#include "game_core/state/game_state.h"
 #include "gameplay/player/input_config.h"
 #include "gameplay/player/player_config.h"
 #include "gameplay/skills/dash_skill.h"
@@ -106,13 +105,13 @@ bool GameplayJoystick::HasSwiped(Vector2 swipeEndPosition) const {
 
 void GameplayJoystick::HandleSwipe(Vector2 clampedInputNormalized) {
     const DashSkill& dash = *_playerConfig->dashSkill;
-    GameEntity* skillEntity = dash.FindEntity(_contexts->game);
-    // A robot that is down, or whose stage is over, does not dash.
-    if (!skillEntity || dash.dashType == DashSkill::DashType::Sling || !IsStageGoingOn(_contexts->game)) return;
-
+    if (dash.dashType == DashSkill::DashType::Sling) return;
+    // A robot that is wrecked, falls or has no body to move cannot dash.
     GameEntity* player = _contexts->game.playerEntity();
+    if (!player || player->isKilled() || player->isFallingInPit() || !player->hasRigidbody()) return;
+
     player->ReplaceMovementDirection(ToGameVector3(ScreenToMapDirection(clampedInputNormalized)));
-    dash.Use(*_contexts, player, skillEntity);
+    dash.Use(*_contexts, player, dash.FindEntity(_contexts->game));
 }
 
 void GameplayJoystick::RemoveOldPositionChanges() {

@@ -4,7 +4,6 @@
 #include "engine/assets/fields.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/tween/tweens.h"
-#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/controls.h"
 #include "gameplay/skills/skill.h"
 
@@ -83,9 +82,6 @@ void SkillButtonView::OnAnySkill(GameEntity* entity, Skill* skill) {
 }
 
 void SkillButtonView::Watch(GameEntity* skillEntity) {
-    auto& group = object().Get<CanvasGroup>();
-    group.alpha = skillEntity ? 1 : 0;
-    group.blocksTouches = skillEntity != nullptr;
     if (!skillEntity || _skillEntity == skillEntity) return;
 
     if (_skillEntity) _skillEntity->RemoveSkillCooldownListener(this);

@@ -34,7 +34,8 @@ private:
     Tween _tweener;
 };
 
-/// Uses a skill when its button is tapped and the skill is ready. It is hidden while the player lacks the skill.
+/// Uses a skill when its button is tapped and the skill is ready. While the player lacks the skill, a tap only
+/// sounds the refusal.
 class SkillButtonView : public Behaviour, public IAnySkillListener, public ISkillCooldownListener {
 public:
     Skill* targetSkill = nullptr;

@@ -1,0 +1,112 @@
+#include "engine/core/files.h"
+#include "engine/host/default_folders.h"
+#include "engine/host/device.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/ui_rect.h"
+#include "game_core/map/room_markers.h"
+#include "ui/hud/poi_arrows.h"
+#include "ui/screen_test.h"
+
+namespace Corvane::Testing {
+namespace {
+
+/// The run as phones of the three shapes show it: the camera and the display must leave the room in sight.
+class FramingTest : public ScreenTest, public testing::WithParamInterface<Vector2Int> {
+protected:
+    static constexpr std::array bars{"Level", "HealthBar", "CoinCounter", "WaveBar", "Rooms"};
+    static constexpr std::array buttons{"DashButton", "GrenadeButton", "ShockwaveButton", "TurretButton"};
+
+    /// A run whose first room is laid out as the named one, a second after it began.
+    void BootInto(const std::string& room) {
+        const std::string layout = Files::Read(DefaultContentFolder() / "rooms" / (room + ".json"));
+        Boot({{"Room01.json", layout}}, {.screenSize = GetParam()});
+        EnterGameplay();
+        app().RunFor(1);
+    }
+
+    /// The bar or button that lies over the point, or nothing when the point is off the screen or in plain sight.
+    static std::string CoverOf(const Vector3& point) {
+        const Vector3 screen = Camera::main()->WorldToScreen(point);
+        const Vector2 size = Device::screenSize();
+        if (screen.z <= 0 || screen.x <= 0 || screen.y <= 0 || screen.x >= size.x || screen.y >= size.y) return {};
+        for (const char* name : bars) {
+            if (UIRect::Of(Cover(name)).ContainsScreenPoint(Vector2(screen))) return name;
+        }
+        for (const char* name : buttons) {
+            if (UIRect::Of(Cover(name)).ContainsScreenPoint(Vector2(screen))) return name;
+        }
+        return {};
+    }
+
+    static SceneObject& Cover(const char* name) {
+        const char* parent = std::ranges::count(bars, std::string_view(name)) > 0 ? "Hud" : "SkillButtons";
+        return *Scenes::FindByName(parent)->FindChild(name);
+    }
+};
+
+// Where the enemies land, stand and warn, and the exit, at the moment the player enters each room.
+TEST_P(FramingTest, NothingThatMattersStartsUnderTheBarsOrTheButtons) {
+    // A carrier drops its enemy from this height.
+    constexpr float robotHeight = 2, warningHeight = 3.6f, carrierHeight = 5, doorHeight = 3;
+    std::vector<std::string> rooms;
+    for (const auto& file : std::filesystem::directory_iterator(DefaultContentFolder() / "rooms")) {
+        const std::string name = file.path().stem().string();
+        if (name.starts_with("Room") && name != "Room") rooms.push_back(name);
+    }
+    ASSERT_GE(rooms.size(), 8u);
+    for (const std::string& room : rooms) {
+        BootInto(room);
+        std::vector<Vector3> points;
+        for (const EnemySpawnPoint* spawn : Scenes::FindAll<EnemySpawnPoint>()) {
+            for (const float height : {0.0f, robotHeight, warningHeight, carrierHeight}) {
+                points.push_back(spawn->transform().position() + Vector3(0, height, 0));
+            }
+        }
+        for (const MapExitTriggerBehaviour* exit : Scenes::FindAll<MapExitTriggerBehaviour>()) {
+            for (const float height : {0.0f, doorHeight})
+                points.push_back(exit->transform().position() + Vector3(0, height, 0));
+        }
+        ASSERT_GT(points.size(), 10u) << room;
+        for (const Vector3& point : points) {
+            EXPECT_EQ(CoverOf(point), "") << room << " at " << point.x << ", " << point.y << ", " << point.z;
+        }
+        Shutdown();
+    }
+}
+
+TEST_P(FramingTest, EdgeArrowsKeepOffTheSkillButtons) {
+    BootInto("Room01");
+    auto& controller = In<POIArrowsController>("EdgeArrows");
+    const Vector2 size = Device::screenSize();
+    GameEntity* mark = game().CreateEntity();
+    for (const Vector2& target :
+         {Vector2(size.x * 3, -size.y), Vector2(size.x / 2, -size.y), Vector2(size.x * 3, size.y / 4)}) {
+        mark->ReplacePosition(Camera::main()->ScreenToWorld({target, 30}));
+        controller.OnTargetGateChanged(mark);
+        Tick();
+        // Enemies that have not landed yet have arrows of their own.
+        const auto& arrows = controller.object().children();
+        const auto gateArrow = std::ranges::find_if(
+            arrows, [&](const SceneObject* arrow) { return arrow->Get<Image>().color == controller.gateArrowColor; });
+        ASSERT_NE(gateArrow, arrows.end());
+        SceneObject& arrow = **gateArrow;
+        const Rect bounds = UIRect::Of(arrow).bounds();
+        for (const Vector2& corner :
+             {bounds.min, bounds.max, Vector2(bounds.min.x, bounds.max.y), Vector2(bounds.max.x, bounds.min.y)}) {
+            const Vector2 onScreen(arrow.transform().TransformPoint(Vector3(corner, 0)));
+            for (const char* name : buttons) {
+                EXPECT_FALSE(UIRect::Of(Cover(name)).ContainsScreenPoint(onScreen))
+                    << name << " under an arrow toward " << target.x << ", " << target.y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FramingTest,
+                         testing::Values(Vector2Int(540, 960), Vector2Int(768, 1024), Vector2Int(540, 1260)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace Corvane::Testing
