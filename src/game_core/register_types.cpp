@@ -56,6 +56,7 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<InterpolatedPositionListener>();
     types.Add<InterpolatedPositionOffsetListener>();
     types.Add<InterpolatedRotationListener>();
+    types.Add<LinearCostFunction>();
     types.Add<LookAtMainCamera>();
     types.Add<MapConfig>();
     types.Add<MapExitTriggerBehaviour>();
@@ -69,6 +70,7 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<PlayAnimationOnEnable>();
     types.Add<PlayerSpawnPoint>();
     types.Add<PositionListener>();
+    types.Add<PowerFunction>();
     types.Add<PrewarmComponentsConfig>();
     types.Add<PrewarmComponentsInstaller>();
     types.Add<QualityConfig>();
@@ -81,6 +83,7 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<SlowmotionConfig>();
     types.Add<SlowmotionInstaller>();
     types.Add<SpeedAnimatorListener>();
+    types.Add<SteppedEquipmentMultiplierFunction>();
     types.Add<Team>();
     types.Add<TileBrush>();
     types.Add<TileLayout>();

@@ -61,17 +61,17 @@ TEST(GameRandom, KeepsToItsBounds) {
 
 TEST(Balance, TheCurvesGiveTheirValues) {
     const auto stepped = [](float step) {
-        auto curve = std::make_unique<ArmorHealthMultiplierFunction>();
+        auto curve = std::make_unique<SteppedEquipmentMultiplierFunction>();
         curve->levelStep = step;
         return curve;
     };
     const auto cost = [](float base, float perLevel) {
-        auto curve = std::make_unique<UpgradeCostFunction>();
+        auto curve = std::make_unique<LinearCostFunction>();
         curve->baseCost = base;
         curve->costPerLevel = perLevel;
         return curve;
     };
-    auto steeper = std::make_unique<DifficultyFunction>();
+    auto steeper = std::make_unique<PowerFunction>();
     steeper->factor = 0.2f;
     steeper->exponent = 2;
     const struct {

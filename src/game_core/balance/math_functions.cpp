@@ -12,14 +12,8 @@ float ClampToPositiveInt(float value) { return std::clamp(value, 1.0f, 0x1p31f);
 
 }  // namespace
 
-void EquipmentMultiplierFunction::Fields(FieldList& fields) {
-    fields.Add("levelStep", levelStep, "How far along the curve each level after the first goes");
-}
-
 // The results are rounded into stats, so which terms are float and which are double matters.
-// The curve is read at 1 + (level - 1) * levelStep, written so that a step of 1 reads it at the level exactly.
-float EquipmentMultiplierFunction::GetValue(float level) const {
-    const float x = level + (level - 1) * (levelStep - 1);
+float EquipmentMultiplierFunction::GetValue(float x) const {
     const float fourthTerm = std::pow(x, 4.0f) * 8.886142e-7f;
     double sum = std::pow(x, 3.0f) * 1.115612723e-5 + fourthTerm;
     sum = x * x * 0.01250296919 + sum;
@@ -31,16 +25,28 @@ float CoinsForEnemyOnStageFunction::GetValue(float x) const {
     return std::nearbyint(x * 0.8643f + x * x * 0.0292f + 0.0404f);
 }
 
-void DifficultyFunction::Fields(FieldList& fields) { fields.Add("factor", factor).Add("exponent", exponent); }
-
-float DifficultyFunction::GetValue(float x) const { return std::pow(x, exponent) * factor; }
+float DifficultyFunction::GetValue(float x) const { return std::pow(x, 1.85f) * 0.056f; }
 
 float ExpRequiredForLevelsFunction::GetValue(float x) const { return ClampToPositiveInt(x * x * 10); }
 
-void UpgradeCostFunction::Fields(FieldList& fields) {
-    fields.Add("baseCost", baseCost, "Also the price of a level-1 item").Add("costPerLevel", costPerLevel);
+float UpgradeCostFunction::GetValue(float x) const { return ClampToPositiveInt(x * 25); }
+
+void SteppedEquipmentMultiplierFunction::Fields(FieldList& fields) {
+    fields.Add("levelStep", levelStep, "How far along the curve each level after the first goes");
 }
 
-float UpgradeCostFunction::GetValue(float x) const { return ClampToPositiveInt(baseCost + x * costPerLevel); }
+float SteppedEquipmentMultiplierFunction::GetValue(float level) const {
+    return EquipmentMultiplierFunction::GetValue(1 + (level - 1) * levelStep);
+}
+
+void PowerFunction::Fields(FieldList& fields) { fields.Add("factor", factor).Add("exponent", exponent); }
+
+float PowerFunction::GetValue(float x) const { return std::pow(x, exponent) * factor; }
+
+void LinearCostFunction::Fields(FieldList& fields) {
+    fields.Add("baseCost", baseCost, "Also what a level-1 item sells for").Add("costPerLevel", costPerLevel);
+}
+
+float LinearCostFunction::GetValue(float x) const { return ClampToPositiveInt(baseCost + x * costPerLevel); }
 
 }  // namespace Corvane

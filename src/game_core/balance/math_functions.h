@@ -10,14 +10,10 @@ public:
     virtual float GetValue(float x) const = 0;
 };
 
-/// The factor by which an item's level raises its stat. With the default step of 1 it is about 1.09 at level 1,
-/// 11.5 at 10 and 89 at 50; a smaller step keeps level 1 where it is and lets each further level add less.
+/// The factor by which an item's level raises its stat: about 1.09 at level 1, 11.5 at 10 and 89 at 50.
 class EquipmentMultiplierFunction : public MathFunction {
 public:
-    void Fields(FieldList& fields) override;
     float GetValue(float x) const override;
-
-    float levelStep = 1;
 };
 
 class ArmorHealthMultiplierFunction : public EquipmentMultiplierFunction {};
@@ -28,14 +24,9 @@ public:
     float GetValue(float x) const override;
 };
 
-/// How many levels above the first the enemies at a point along the stages have: factor × x^exponent.
 class DifficultyFunction : public MathFunction {
 public:
-    void Fields(FieldList& fields) override;
     float GetValue(float x) const override;
-
-    float factor = 0.056f;
-    float exponent = 1.85f;
 };
 
 class ExpForEnemyFunction : public MathFunction {
@@ -48,14 +39,42 @@ public:
     float GetValue(float x) const override;
 };
 
-/// Coins for raising an item from level x; at x = 0 it is what a level-1 item sells for.
 class UpgradeCostFunction : public MathFunction {
+public:
+    float GetValue(float x) const override;
+};
+
+/// The curves above keep their numbers; these take theirs from content, for a designer who tunes the campaign.
+
+/// The equipment factor read at 1 + (level - 1) × `levelStep`: level 1 keeps its factor, and a step below 1 lets
+/// each further level add less.
+class SteppedEquipmentMultiplierFunction : public EquipmentMultiplierFunction {
+public:
+    void Fields(FieldList& fields) override;
+    float GetValue(float level) const override;
+
+    float levelStep = 1;
+};
+
+/// `factor` × x^`exponent`.
+class PowerFunction : public MathFunction {
+public:
+    void Fields(FieldList& fields) override;
+    float GetValue(float x) const override;
+
+    float factor = 1;
+    float exponent = 1;
+};
+
+/// `baseCost` + x × `costPerLevel` coins, at least 1 and at most 2^31. As an upgrade cost, x is the level to raise
+/// and 0 gives what a level-1 item sells for.
+class LinearCostFunction : public MathFunction {
 public:
     void Fields(FieldList& fields) override;
     float GetValue(float x) const override;
 
     float baseCost = 0;
-    float costPerLevel = 25;
+    float costPerLevel = 1;
 };
 
 }  // namespace Corvane
