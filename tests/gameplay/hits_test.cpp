@@ -14,13 +14,13 @@ namespace {
 
 class HitsTest : public FightTest {
 protected:
-    /// Fires the shot along +z at speed 10, and gives what each target has lost once it is gone.
-    std::vector<float> LossesTo(const std::string& shot, const std::vector<Vector3>& places) {
+    /// Fires the shot along +z, and gives what each target has lost once it is gone.
+    std::vector<float> LossesTo(const std::string& shot, const std::vector<Vector3>& places, float speed) {
         StartFight({{"Shot.json", shot}});
         std::vector<EntityRef> targets;
         targets.reserve(places.size());
         for (const Vector3& place : places) targets.push_back(SpawnTarget(place));
-        Fire("Shot", Axis::forward, 10);
+        Fire("Shot", Axis::forward, speed);
         app().RunFor(2);
         EXPECT_EQ(Count(GameMatcher::AnyOf(GameMatcher::Projectile, GameMatcher::Explosion)), 0);
 
@@ -43,6 +43,7 @@ TEST_F(HitsTest, EachKindOfShotReachesWhomItShould) {
         std::string shot;
         std::vector<Vector3> places;
         std::vector<float> losses;
+        float speed = 10;
     };
     const auto splitting = [](int amount) {
         return ShotOf("SplittingProjectile", fmt::format(R"("splitDistance": 3, "splittedAmount": {}, "splitAngle": 90,
@@ -60,6 +61,12 @@ TEST_F(HitsTest, EachKindOfShotReachesWhomItShould) {
 
     for (const Case& each : std::initializer_list<Case>{
              {"plain", ShotOf("Projectile"), row, {10, 0, 0}},
+             // Both lie within its second step, the first that it takes with its view.
+             {"plain, touching two in one step",
+              ShotOf("Projectile"),
+              {{0, 0, 6}, {0, 0, 7.5f}, {0, 0, 12}},
+              {10, 10, 0},
+              250},
              {"piercing", ShotOf("PiercingProjectile", R"("destroyOnEnemyCollision": false)"), row, {10, 10, 10}},
              {"short-lived",
               ShotOf("Projectile", R"("lifeTime": 0.45, "destroyOnEnemyCollision": false)"),
@@ -74,7 +81,7 @@ TEST_F(HitsTest, EachKindOfShotReachesWhomItShould) {
              {"growing", growing(12), besideTheLane, {0, 10}},
              {"exploding on a hit", ShotOf("ExplosiveProjectile", R"("explosionRange": 3.5)"), row, {20, 10, 0}},
          }) {
-        EXPECT_EQ(LossesTo(each.shot, each.places), each.losses) << each.what;
+        EXPECT_EQ(LossesTo(each.shot, each.places, each.speed), each.losses) << each.what;
     }
 }
 

@@ -26,8 +26,8 @@ private:
         for (GameEntity* request : requests) {
             GameEntity* shot = GetEntityWithId(_contexts.game, request->projectileCollision().projectileEntityId);
             const GameEntity* other = GetEntityWithId(_contexts.game, request->projectileCollision().otherEntityId);
-            // One step can carry a shot past several things, of which only the first stops it.
-            if (shot && !shot->isDestroy() && other && !other->isKilled()) Collide(*shot, *other);
+            // A shot meets all that it touched in its last step, also what lies beyond the robot that stops it.
+            if (shot && other && !other->isKilled()) Collide(*shot, *other);
             request->setDestroy(true);
         }
     }

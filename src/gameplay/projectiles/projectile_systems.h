@@ -30,7 +30,7 @@ private:
     GameGroup& _projectiles;
 };
 
-/// Splits a shot that has flown its distance, unless something else has ended it.
+/// Splits every shot that has flown its distance, also one that something else has ended in this tick.
 class SplitProjectileSystem final : public GroupSystem {
 public:
     explicit SplitProjectileSystem(Contexts& contexts)
