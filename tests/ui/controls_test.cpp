@@ -1,3 +1,4 @@
+#include "common/behaviours/pause_manager.h"
 #include "common/sound/sound_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -105,6 +106,44 @@ TEST_F(ControlsTest, AFlickDoesNothingWhenTheFingerIsTakenAway) {
     EXPECT_EQ(glm::length(Travel(30)), 0);
 }
 
+TEST_F(ControlsTest, AReleaseDashesAfterAFastEnoughMove) {
+    /// A touch of the thumb, moved by so many pixels, and whether the frame runs after it.
+    struct Step {
+        Phase phase;
+        float shift;
+        bool endsFrame = true;
+    };
+    struct Case {
+        std::string_view what;
+        float leastSpeed;
+        std::vector<Step> steps;
+        bool dashes;
+        bool isPausedAfterPress = false;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"a tap within a frame", 0, {{Phase::Down, 0, false}, {Phase::Up, 0}}, false},
+             {"a still finger, where no speed is too slow", 0, {{Phase::Down, 0}, {Phase::Up, 0}}, true},
+             {"a still finger", 14, {{Phase::Down, 0}, {Phase::Up, 0}}, false},
+             {"a move within the frame of the release",
+              14,
+              {{Phase::Down, 0}, {Phase::Move, 1, false}, {Phase::Up, 2}},
+              true},
+             {"a flick under the pause", 14, {{Phase::Down, 0}, {Phase::Move, 100}, {Phase::Up, 100}}, false, true},
+         }) {
+        SCOPED_TRACE(each.what);
+        Start({{"+InputConfig.json",
+                fmt::format(R"({{"minSwipeSpeedForDash": {}, "maxSwipeTimeForDash": 0.5}})", each.leastSpeed)}});
+        for (const Step& step : each.steps) {
+            app().host().Send(TouchEvent{step.phase, 0, thumb + right * step.shift});
+            if (step.endsFrame) app().RunFrames();
+            if (step.phase == Phase::Down && each.isPausedAfterPress) PauseManager::SetPause(true);
+        }
+        EXPECT_EQ(player().isIsDashing(), each.dashes);
+        PauseManager::SetPause(false);
+        app().Quit();
+    }
+}
+
 TEST_F(ControlsTest, AFlickDashesUnlessTheRobotCannotMove) {
     struct Case {
         std::string_view what;
@@ -152,6 +191,16 @@ TEST_F(ControlsTest, ASecondFingerOnThePanelDoesNotDisturbTheFirst) {
     EXPECT_GT(ShareToward(up, Travel(10)), 0.999);
 }
 
+TEST_F(ControlsTest, AReleaseStopsTheRobotAlsoOnceTheSlingHasTakenOver) {
+    Start();
+    Drag(up * 120.0f);
+    Tick(20);
+    contexts().input.ReplaceSlingInput({});
+    app().Touch(Phase::Up, thumb + up * 120.0f);
+    EXPECT_EQ(glm::length(Travel(10)), 0);
+    EXPECT_FALSE(game().isGameplayInputActive().value);
+}
+
 TEST_F(ControlsTest, InputBeforeThePlayerHasASpeedMovesNothing) {
     Start();
     player().RemoveMaxSpeed();
@@ -159,12 +208,16 @@ TEST_F(ControlsTest, InputBeforeThePlayerHasASpeedMovesNothing) {
     EXPECT_EQ(glm::length(Travel(10)), 0);
 }
 
-TEST_F(ControlsTest, TheJoystickShowsFromTheFirstPressOrNever) {
+TEST_F(ControlsTest, TheJoystickShowsFromTheFirstReleaseOrNever) {
     Start({{"+InputConfig.json", R"({"joystickVisible": true})"}});
     EXPECT_EQ(joystickAlpha(), 0);
     app().Touch(Phase::Down, thumb);
+    EXPECT_EQ(joystickAlpha(), 0);
+    app().Touch(Phase::Up, thumb);
     EXPECT_GT(joystickAlpha(), 0);
-    EXPECT_LT(glm::distance(UIRect::Of(app().Named("JoystickBase")).screenCenter(), thumb), 0.5);
+    app().Touch(Phase::Down, thumb + right * 100.0f);
+    EXPECT_GT(joystickAlpha(), 0);
+    EXPECT_LT(glm::distance(UIRect::Of(app().Named("JoystickBase")).screenCenter(), thumb + right * 100.0f), 0.5);
 
     app().Quit();
     Start({{"+InputConfig.json", R"({"joystickVisible": false})"}});

@@ -27,7 +27,6 @@ void GameplayJoystick::OnGrab(const PointerEvent& event) {
     // Seen from where the last touch ended, a quick new one would look like a flick.
     _positionChangesBetweenFrames.clear();
     SetGameplayInputActive(true);
-    SetJoystickVisible(true);
     if (!_inputConfig->keepJoystickInStartPosition) PlaceUnderFinger(*joystickViewRect, event.position);
     ClampJoystickView();
     OnDrag(event);
@@ -92,14 +91,19 @@ void GameplayJoystick::UpdateJoystickInput() {
 
 bool GameplayJoystick::HasSwiped(Vector2 swipeEndPosition) const {
     constexpr float inchToCentimeters = 2.54f;
-    // While the game clock stands still, any move would measure as infinitely fast.
+    // While the game clock stands still, as under the pause, any move would measure as infinitely fast.
     if (Time::timeScale() == 0) return false;
 
     return std::ranges::any_of(_positionChangesBetweenFrames, [&](const PositionChangeBetweenFrames& sample) {
         const float age = Time::time() - sample.currentFrameTime;
+        if (age >= _inputConfig->maxSwipeTimeForDash) return false;
         const float pixels = glm::distance(sample.position, swipeEndPosition);
-        return age < _inputConfig->maxSwipeTimeForDash && pixels > 0 &&
-               pixels * inchToCentimeters >= _inputConfig->minSwipeSpeedForDash * Device::info().dpi * age;
+        // A sample of this very frame, or a screen of unknown density, makes any move infinitely fast, and tells
+        // nothing of a finger that has not moved.
+        const float dpi = Device::info().dpi;
+        if (dpi * age == 0) return pixels > 0;
+        const float centimetersPerSecond = pixels / dpi * inchToCentimeters / age;
+        return centimetersPerSecond >= _inputConfig->minSwipeSpeedForDash;
     });
 }
 

@@ -13,8 +13,8 @@ namespace Corvane {
 class InputConfig;
 class PlayerConfig;
 
-/// The stick that appears under a thumb on its panel and steers the robot. A flick on release dashes.
-/// It steps aside for good once the sling has been used.
+/// The stick that steers the robot from wherever a thumb lands on its panel, shown from the first release on. A flick
+/// on release dashes. It steps aside for good once the sling has been used, but for a release, which still stops.
 class GameplayJoystick : public Widget, public IDragHandler {
 public:
     /// The base and the stick: children of the panel, anchored at its centre.
