@@ -1,3 +1,5 @@
+#include "engine/widgets/controls.h"
+
 #include "common/behaviours/pause_manager.h"
 #include "common/sound/sound_player.h"
 #include "engine/audio/audio_source.h"
@@ -12,6 +14,7 @@
 #include "game_support/player_test.h"
 #include "gameplay/player/sling.h"
 #include "gameplay/skills/dash_skill.h"
+#include "ui/controls/skill_button_view.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -254,18 +257,31 @@ TEST_F(ControlsTest, AButtonShowsItsChargeAndRefusesUntilItIsFull) {
         game().CreateEntity()->AddAddSpecialFill(amount);
         app().RunFor(1);
     };
-    const Label& percent = app().Named("ShockwaveButton").GetInChildren<Label>();
+    const SceneObject& button = app().Named("ShockwaveButton");
+    const Label& percent = button.GetInChildren<Label>();
+    // Flat, and not a thickness: it still takes touches.
+    const auto size = [&button] { return button.GetInChildren<SkillFillView>().transform().localScale(); };
     driver().Tap("ShockwaveButton");
     fill(20);
     EXPECT_EQ(percent.text(), "25%");
     EXPECT_EQ(percent.color.a, 1);
+    EXPECT_EQ(size(), Vector3(1, 1, 0));
     driver().Tap("ShockwaveButton");
     EXPECT_FALSE(Exists(GameMatcher::Shockwave));
 
     fill(60);
     EXPECT_EQ(percent.color.a, 0);
+    EXPECT_EQ(size(), Vector3(1.06f, 1.06f, 0));
     driver().Tap("ShockwaveButton");
     EXPECT_TRUE(Exists(GameMatcher::Shockwave));
+}
+
+TEST_F(ControlsTest, AButtonUsesItsSkillFromTheMomentItIsMade) {
+    Start({{"LoneSkillButton.json",
+            R"({"base": "ChargedSkillButtonBase", "behaviours": {"SkillButtonView": {"targetSkill": "Shockwave"}}})"}});
+    // As a tap in the next frame would, which comes before the button's first update.
+    app().Instantiate("LoneSkillButton").GetInChildren<Button>().clicked.Raise();
+    EXPECT_TRUE(Exists(GameMatcher::UseSkillRequest));
 }
 
 TEST_F(ControlsTest, ATurretsTimerRunsDownAndGoesWithIt) {

@@ -8,6 +8,15 @@
 #include "gameplay/skills/skill.h"
 
 namespace Corvane {
+namespace {
+
+bool IsListening(const GameEntity& skillEntity, const ISkillCooldownListener* listener) {
+    return skillEntity.hasSkillCooldownListener() &&
+           std::ranges::any_of(skillEntity.skillCooldownListener().value,
+                               [listener](const Ref<ISkillCooldownListener>& each) { return each.get() == listener; });
+}
+
+}  // namespace
 
 void SkillFillView::Fields(FieldList& fields) {
     fields.Require("fill", fill)
@@ -45,7 +54,7 @@ void SkillFillView::UpdateTweenerValue(float value) {
     const float locked = _isLocked ? value : 1 - value;
     const float size = Lerp(unlockedSize, 1.0f, locked);
     rect().setAnchoredPosition(Lerp(unlockedPosition, lockedPosition, locked));
-    transform().setLocalScale({size, size, 1});
+    transform().setLocalScale({size, size, 0});
     label->color.a = locked;
 }
 
@@ -73,21 +82,23 @@ void SkillButtonView::OnCreate() {
     _sizeTween = Tweens::PunchScale(transform(), {Vector3(0.3f)}, punchTime).Unscaled().Kept().Pause();
     object().GetInChildren<Button>().clicked.Add(*this, [this] { OnClick(); });
     _contexts->game.CreateEntity()->AddAnySkillListener(this);
+    _skillEntity = targetSkill->FindEntity(_contexts->game);
 }
 
-void SkillButtonView::OnFirstUpdate() { Watch(targetSkill->FindEntity(_contexts->game)); }
+void SkillButtonView::OnFirstUpdate() {
+    if (_skillEntity) Watch(*_skillEntity);
+}
 
 void SkillButtonView::OnAnySkill(GameEntity* entity, Skill* skill) {
-    if (skill == targetSkill) Watch(entity);
+    if (skill != targetSkill || _skillEntity == entity) return;
+    if (_skillEntity && IsListening(*_skillEntity, this)) _skillEntity->RemoveSkillCooldownListener(this);
+    _skillEntity = entity;
+    Watch(*entity);
 }
 
-void SkillButtonView::Watch(GameEntity* skillEntity) {
-    if (!skillEntity || _skillEntity == skillEntity) return;
-
-    if (_skillEntity) _skillEntity->RemoveSkillCooldownListener(this);
-    _skillEntity = skillEntity;
-    skillEntity->AddSkillCooldownListener(this);
-    if (skillEntity->hasSkillCooldown()) OnSkillCooldown(skillEntity, skillEntity->skillCooldown().value);
+void SkillButtonView::Watch(GameEntity& skillEntity) {
+    if (!IsListening(skillEntity, this)) skillEntity.AddSkillCooldownListener(this);
+    if (skillEntity.hasSkillCooldown()) OnSkillCooldown(&skillEntity, skillEntity.skillCooldown().value);
 }
 
 void SkillButtonView::OnSkillCooldown(GameEntity* /*entity*/, float value) {

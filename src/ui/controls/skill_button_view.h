@@ -55,7 +55,8 @@ public:
 private:
     void OnCreate() override;
     void OnFirstUpdate() override;
-    void Watch(GameEntity* skillEntity);
+    /// Shows the charge of the skill entity from now on.
+    void Watch(GameEntity& skillEntity);
     void OnClick();
 
     Contexts* _contexts = nullptr;
