@@ -33,17 +33,21 @@ std::shared_ptr<GameConfiguration> ABTestConfigMap::GetGameConfig() const {
 
 const ConfigVariant* ABTestConfigMap::currentVariant() const {
     if (forcedVariant) return forcedVariant;
-    const auto match = std::ranges::find(variants, GetPardixCohortName().value_or(""), &Asset::name);
+    const std::optional<std::string> cohort = GetPardixCohortName();
+    if (!cohort || cohort->empty()) return nullptr;
+    const auto match = std::ranges::find(variants, *cohort, &Asset::name);
     return match == variants.end() ? nullptr : *match;
 }
 
 std::optional<std::string> ABTestConfigMap::GetPardixCohortName() { return Preferences::Get(cohortPreference); }
 
 std::shared_ptr<GameConfiguration> ABTestConfigMap::MergeVariant(const ConfigVariant* variant) const {
+    // The default set is an asset, which lives as long as the content; nothing here owns it.
+    if (!variant) return {std::shared_ptr<GameConfiguration>(), defaultConfig};
+
     auto merged = std::make_shared<GameConfiguration>();
-    merged->setName(variant ? variant->name() : defaultConfig->name());
+    merged->setName(variant->name());
     merged->configs = defaultConfig->configs;
-    if (!variant) return merged;
 
     for (Asset* replacement : variant->overrides) {
         if (!replacement) {

@@ -55,9 +55,9 @@ public:
 
     void Fields(FieldList& fields) override;
 
-    /// A new set for the player's cohort, named after its variant or else after the default set.
+    /// The set for the player's cohort: a new one named after its variant, or else the default set itself.
     std::shared_ptr<GameConfiguration> GetGameConfig() const;
-    /// Null for the default set.
+    /// Null for the default set, also where the cohort's name is empty.
     const ConfigVariant* currentVariant() const;
     static std::optional<std::string> GetPardixCohortName();
 
