@@ -145,5 +145,25 @@ TEST_F(UnusableContentTest, IsRefusedAtStartUpWithItsFileAndField) {
     }
 }
 
+TEST_F(UnusableContentTest, ANumberBeyondWhatPlayCanTakeIsRefusedAtStartUp) {
+    const std::pair<ContentFiles, std::string> cases[] = {
+        {{{"+Blaster.json", R"({"projectileSpeed": 1e30})"}}, R"(Blaster\.json: projectileSpeed: must be above 0)"},
+        {{{"+Buzzer.json", R"({"projectileSpeedRandomness": 1.5})"}},
+         R"(Buzzer\.json: projectileSpeedRandomness: must be from 0 to 1)"},
+        {{{"+Scattergun.json", R"({"bullets": 100000})"}}, R"(Scattergun\.json: bullets: must be from 0 to 50)"},
+        {{{"+Splitter.json", R"({"projectile": {"splittedAmount": 100000}})"}},
+         R"(Splitter\.json: projectile\.splittedAmount: must be from 0 to 20)"},
+        {{{"+ScoutArmor.json", R"({"movementSpeed": -4})"}},
+         R"(ScoutArmor\.json: movementSpeed: must be from 0 to 50)"},
+        {{{"+Dash.json", R"({"duration": 1e9})"}}, R"(Dash\.json: duration: must be above 0, up to 60)"},
+        {{{"+LightDrops.json", R"({"entries": [{"pickup": "CoinOrb", "maxValue": 100000000}]})"}},
+         R"(LightDrops\.json: entries\[0\]\.maxValue: must be from minValue)"},
+        {{{"+InputConfig.json", R"({"sling": {"maxDrawDistance": 0}})"}},
+         R"(InputConfig\.json: sling\.maxDrawDistance: must be above 0, up to 1)"}};
+    for (const auto& [files, message] : cases) {
+        EXPECT_THAT([&] { Boot(files); }, testing::ThrowsMessage<ContentError>(testing::ContainsRegex(message)));
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

@@ -42,7 +42,7 @@ void FightTest::StartFight(ContentFiles files) {
             ".........O...", ".............", ".............", ".............", ".............", "............."]}}})"},
         {"TestShotView.json", R"({"base": "ShotBase", "behaviours": {"SphereCollider": {"radius": 0.1}}})"},
         {"TestShot.json", ShotOf("Projectile")},
-        {"TestWeapon.json", WeaponOf("RangedWeapon", R"("range": 0, "projectile": "TestShot")")},
+        {"TestWeapon.json", WeaponOf("RangedWeapon", R"("range": 0, "projectile": "TestShot", "projectileSpeed": 10)")},
         {"Fighter.json", R"({"type": "Enemy", "weapons": ["TestWeapon"], "aimingTime": 0.5, "aggroDistance": 12,
             "minDistanceToTarget": 1, "optimalDistanceToTarget": 5, "dropTable": {"type": "DropTable"},
             "template": {"base": "EnemyBase", "behaviours": {"CapsuleCollider": {"radius": 0.6}},

@@ -17,6 +17,15 @@ void SlowmotionConfig::Fields(FieldList& fields) {
         .Require("timeScaleFadeUpCurve", timeScaleFadeUpCurve);
 }
 
+void SlowmotionConfig::Validate(const ContentNode& node) const {
+    node.Require(maxTimeScale > 0 && maxTimeScale <= 10, "maxTimeScale", "must be above 0, up to 10");
+    node.Require(minTimeScale > 0 && minTimeScale <= maxTimeScale, "minTimeScale",
+                 "must be above 0, up to maxTimeScale");
+    node.Require(timeScaleFadeDownTime >= 0 && timeScaleFadeDownTime <= 10, "timeScaleFadeDownTime",
+                 "must be from 0 to 10");
+    node.Require(timeScaleFadeUpTime >= 0 && timeScaleFadeUpTime <= 10, "timeScaleFadeUpTime", "must be from 0 to 10");
+}
+
 SlowmotionSystem::SlowmotionSystem(Contexts& contexts)
     : _contexts(contexts), _initMaximumDeltaTime(Time::maximumDeltaTime()) {}
 

@@ -18,6 +18,7 @@ public:
     Curve timeScaleFadeUpCurve;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
 };
 
 class SlowmotionInstaller : public ConfigInstaller<SlowmotionConfig> {};

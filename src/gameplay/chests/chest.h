@@ -45,6 +45,7 @@ public:
     float distanceFromExit = 0;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
 };
 
 class ChestsInstaller : public ConfigInstaller<ChestsConfig> {};

@@ -24,6 +24,7 @@ public:
     float criticalDmgMultiplier = 1;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
 };
 
 class WeaponsInstaller : public ConfigInstaller<WeaponsConfig> {};

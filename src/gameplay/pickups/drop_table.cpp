@@ -1,5 +1,7 @@
 #include "gameplay/pickups/drop_table.h"
 
+#include <fmt/core.h>
+
 #include "gameplay/pickups/pickup.h"
 
 namespace Corvane {
@@ -18,6 +20,17 @@ void Distribute(int count, int maxOrbsCount, std::vector<int>& parts) {
     const int orbs = maxOrbsCount > 0 ? std::min(maxOrbsCount, count) : count;
     parts.clear();
     for (int i = 0; i < orbs; ++i) parts.push_back(count / orbs + (i < count % orbs ? 1 : 0));
+}
+
+// Each orb is an object of its own, and the amounts are summed into the player's.
+void DropTable::Validate(const ContentNode& node) const {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const DropTableEntry& entry = entries[i];
+        node.Require(entry.minValue >= 0 && entry.minValue <= entry.maxValue && entry.maxValue <= 100000,
+                     fmt::format("entries[{}].maxValue", i), "must be from minValue, at least 0, up to 100000");
+        node.Require(entry.maxObjectCount >= 1 && entry.maxObjectCount <= 50,
+                     fmt::format("entries[{}].maxObjectCount", i), "must be from 1 to 50");
+    }
 }
 
 }  // namespace Corvane

@@ -26,6 +26,7 @@ public:
     std::vector<DropTableEntry> entries;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
 };
 
 /// Replaces the parts with an even split of the count over at most that many orbs, the larger ones first.

@@ -13,6 +13,7 @@ public:
     float dealDamageDelay = 0;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
 };
 
 /// On the trigger collider of a pit.

@@ -28,6 +28,7 @@ public:
     bool destroyOnEnemyCollision = true;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
     virtual GameEntity* Create(Contexts& contexts, float projectileSpeed, int attackerEntityId, Team* team,
                                float damage, Vector3 spawnPosition, Vector3 movementDirection);
 
@@ -42,6 +43,7 @@ public:
     float explosionRange = 0;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
 
 private:
     // It would explode far behind its target.
@@ -55,6 +57,7 @@ public:
     float growTime = 0;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
 };
 
 /// The body of a beam.
@@ -72,6 +75,7 @@ public:
     Projectile* splittedProjectile = nullptr;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
     GameEntity* Create(Contexts& contexts, float projectileSpeed, int attackerEntityId, Team* team, float damage,
                        Vector3 spawnPosition, Vector3 movementDirection) override;
     /// The weapon may be null.

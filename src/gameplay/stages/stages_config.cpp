@@ -16,6 +16,10 @@ void StagesConfig::Fields(FieldList& fields) {
         .Require("weakestEnemy", weakestEnemy);
 }
 
+void StagesConfig::Validate(const ContentNode& node) const {
+    node.Require(maxEnemiesPerWave > 0 && maxEnemiesPerWave <= 100, "maxEnemiesPerWave", "must be above 0, up to 100");
+}
+
 float StagesConfig::GetRoomDifficulty(int stage, int room) const {
     const int roomCount = levelsConfig->GetLevelConfig(stage).roomCount();
     const int middleRoom = roomCount / 2;

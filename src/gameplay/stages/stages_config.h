@@ -19,6 +19,7 @@ public:
     Enemy* weakestEnemy = nullptr;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
 
     float GetRoomDifficulty(int stage, int room) const;
     int GetCoinsForEnemyInRoom(int roomNumber) const;

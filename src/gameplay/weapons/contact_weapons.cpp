@@ -20,6 +20,11 @@ void ChargeWeapon::Fields(FieldList& fields) {
         .Add("chargedWeaponTypeScoreMultiplier", chargedWeaponTypeScoreMultiplier, "Unused");
 }
 
+void ChargeWeapon::Validate(const ContentNode& node) const {
+    Weapon::Validate(node);
+    node.Require(speedMultiplier > 0 && speedMultiplier <= 20, "speedMultiplier", "must be above 0, up to 20");
+}
+
 void ChargeWeapon::Attack(Contexts& /*contexts*/, GameEntity* attacker, Vector3 aimTargetPosition,
                           GameEntity* /*weapon*/, GameEntity* /*defender*/) {
     constexpr float gapToObstacle = 1;

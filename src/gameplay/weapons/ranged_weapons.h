@@ -15,6 +15,7 @@ public:
     float projectileInaccuracyAngle = 0;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
     void Attack(Contexts& contexts, GameEntity* attacker, Vector3 aimTargetPosition, GameEntity* weapon,
                 GameEntity* defender) override;
     float GetTargetReachSpeed() const override { return projectileSpeed; }
@@ -37,6 +38,7 @@ public:
     float angle = 0;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
     void Attack(Contexts& contexts, GameEntity* attacker, Vector3 aimTargetPosition, GameEntity* weapon,
                 GameEntity* defender) override;
     float ScoreMultiplier() const override { return 1 / (bullets / angle * 10); }
@@ -65,6 +67,7 @@ public:
     float collisionInterval = 0;
 
     void Fields(FieldList& fields) override;
+    void Validate(const ContentNode& node) const override;
     void Attack(Contexts& contexts, GameEntity* attacker, Vector3 aimTargetPosition, GameEntity* weapon,
                 GameEntity* defender) override;
     float GetTargetReachSpeed() const override { return std::numeric_limits<float>::max(); }
