@@ -14,7 +14,7 @@ class InputConfig;
 class PlayerConfig;
 
 /// The stick that steers the robot from wherever a thumb lands on its panel, shown from the first release on. A flick
-/// on release dashes. It steps aside for good once the sling has been used, but for a release, which still stops.
+/// on release dashes. It steps aside for good once the sling has been used, but a release still stops the robot.
 class GameplayJoystick : public Widget, public IDragHandler {
 public:
     /// The base and the stick: children of the panel, anchored at its centre.
