@@ -1,10 +1,14 @@
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "game_core/camera/world_followers.h"
 #include "game_support/fight_test.h"
 #include "gameplay/combat/damage_dealt_label.h"
+#include "gameplay/skills/skill.h"
 #include "ui/combat/overhead_views.h"
 #include "ui/combat/robot_effects.h"
+#include "ui/skills/skill_views.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -93,6 +97,31 @@ TEST_F(CombatViewsTest, ADamageNumberRisesFadesAndIsUsedAgain) {
         EXPECT_LT(number.color.a, 0.5f);
         app().RunFor(0.14);
         EXPECT_TRUE(InUse<DamageDealtLabel>().empty());
+    }
+}
+
+TEST_F(CombatViewsTest, ATurretsMachineStandsBesideThePlayerClearOfWallsWithItsBarAndTimerOverIt) {
+    StartFight();
+    const Skill& skill = *AssetLibrary::Find<Skill>("Turret");
+    // In the open, and with the block of the room where the machine would stand first.
+    for (const Vector3& place : {Vector3(0, 0, 0), Vector3(-4.3f, 0, 0.5f)}) {
+        Teleport(player(), place);
+        Tick();
+        game().CreateEntity()->AddUseSkillRequest(skill.FindEntity(game())->id().value, player().id().value);
+        Tick();
+        const EntityRef turret = game().GetGroup(GameMatcher::Turret).GetSingleEntity();
+        ASSERT_TRUE(NearlyEqual(turret->position().value, place));
+
+        const Vector3 machine = turret->view().view->FindChild("Stand")->transform().position();
+        EXPECT_GT(glm::distance(Flattened(machine), place), 0.55f + 0.6f) << "the player's girth and the machine's";
+        EXPECT_FALSE(Physics::TouchesSphere(machine + 0.7f * Axis::up, 0.5f, LayerMask::Of({"Obstacles"})));
+        for (const Behaviour* overhead : {static_cast<Behaviour*>(InUse<EnemyHealthView>().at(0)),
+                                          static_cast<Behaviour*>(InUse<TurretTimerView>().at(0))}) {
+            const Vector3 shown = overhead->object().FindInParents<FollowEntityPosition>()->transform().position();
+            EXPECT_TRUE(NearlyEqual(Flattened(shown), Flattened(machine)));
+        }
+        turret->setDestroy(true);
+        Tick(2);
     }
 }
 

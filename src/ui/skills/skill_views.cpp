@@ -4,6 +4,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
 #include "engine/injection/container.h"
+#include "engine/physics/physics.h"
 #include "engine/widgets/image.h"
 #include "game_core/camera/world_followers.h"
 
@@ -51,6 +52,72 @@ void TurretRotationListener::RegisterEventListeners(GameEntity* entity) {
 
 void TurretRotationListener::OnInterpolatedRotation(GameEntity* /*entity*/, float value) {
     transform().setLocalRotation(AngleAxis(-value, Axis::right));
+}
+
+void TurretStand::Fields(FieldList& fields) {
+    fields.Require("sides", sides)
+        .Add("distance", distance, "From the entity's point to the machine's middle")
+        .Add("radius", radius)
+        .Add("height", height)
+        .Add("blockingLayers", blockingLayers)
+        .Add("sightLayers", sightLayers)
+        .Add("walkSpeed", walkSpeed, "Degrees a second round the point");
+}
+
+// It lands on its side at once; a side is chosen before the first frame is drawn.
+void TurretStand::RegisterEventListeners(GameEntity* entity) {
+    _entity = entity;
+    Choose();
+    _side = _goal;
+    _reach = _goalReach;
+    Place();
+}
+
+void TurretStand::OnUpdate() {
+    if (!_entity) return;
+    Choose();
+    const float turn = std::remainder(_goal - _side, 360.0f);
+    _side += MoveTowards(0, turn, walkSpeed * Time::deltaTime());
+    _reach = MoveTowards(_reach, _goalReach, walkSpeed / 180 * Time::deltaTime());
+    Place();
+}
+
+void TurretStand::Choose() {
+    const int kept = _goalReach > 0 ? Rate(_goal) : 0;
+    int best = kept;
+    for (const float side : sides) {
+        if (const int rating = Rate(side); rating > best) {
+            best = rating;
+            _goal = side;
+        }
+    }
+    _goalReach = best > 0 ? 1.0f : 0.0f;
+}
+
+int TurretStand::Rate(float side) const {
+    const Vector3 point = Flattened(object().parent()->transform().position()) + height * Axis::up;
+    const Vector3 step = Yaw(side) * Axis::forward * distance;
+    const Vector3 middle = point + step;
+    if (Physics::TouchesSphere(middle, radius, blockingLayers)) return 0;
+    if (Physics::CastRay(point, step, distance, sightLayers)) return 0;
+    if (!_entity->hasTargetDefenderEntityId() || !_entity->hasAimTargetPosition()) return 1;
+    const Vector3 target = Flattened(_entity->aimTargetPosition().value) + height * Axis::up;
+    return Physics::CastRay(middle, target - middle, glm::distance(middle, target), sightLayers) ? 1 : 2;
+}
+
+void TurretStand::Place() { transform().setLocalPosition(Yaw(_side) * Axis::forward * (distance * _reach)); }
+
+void TurretAim::OnLateUpdate() {
+    if (!_entity || !_entity->hasView() || !_entity->view().view || !_entity->hasAimTargetPosition()) return;
+    const float heading =
+        _entity->hasInterpolatedRotation() ? _entity->interpolatedRotation().value : _entity->rotation().value;
+    // Where the shot goes when it leaves along the entity's facing.
+    const float reach = glm::distance(_entity->position().value, _entity->aimTargetPosition().value);
+    const Vector3 aim = _entity->view().view->transform().position() + Yaw(heading) * Axis::forward * reach;
+    const Vector3 toAim = Flattened(aim - transform().position());
+    if (SquaredLength(toAim) < 1e-6f) return;
+    const float turn = std::remainder(SignedAngle(Axis::forward, toAim) - heading, 360.0f);
+    transform().setLocalRotation(Yaw(turn));
 }
 
 void ShockwaveRangeListener::RegisterEventListeners(GameEntity* entity) {
