@@ -67,6 +67,7 @@ void TurretStand::Fields(FieldList& fields) {
 // It lands on its side at once; a side is chosen before the first frame is drawn.
 void TurretStand::RegisterEventListeners(GameEntity* entity) {
     _entity = entity;
+    _goalReach = 0;
     Choose();
     _side = _goal;
     _reach = _goalReach;
@@ -95,7 +96,8 @@ void TurretStand::Choose() {
 }
 
 int TurretStand::Rate(float side) const {
-    const Vector3 point = Flattened(object().parent()->transform().position()) + height * Axis::up;
+    // The entity's own point: a view that comes from the pool may not have been moved to it yet.
+    const Vector3 point = Flattened(_entity->position().value) + height * Axis::up;
     const Vector3 step = Yaw(side) * Axis::forward * distance;
     const Vector3 middle = point + step;
     if (Physics::TouchesSphere(middle, radius, blockingLayers)) return 0;
