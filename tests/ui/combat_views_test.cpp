@@ -164,6 +164,23 @@ TEST_F(CombatViewsTest, ATurretsMachineStandsBesideThePlayerClearOfWallsWithItsB
     }
 }
 
+TEST_F(CombatViewsTest, ATurretsMachineStepsToASideFromWhichItsShotsClearTheBlock) {
+    StartFight();
+    // Seen past the block's corner from the turret's point, but behind the block from the side its machine takes
+    // first.
+    const EntityRef target = SpawnTarget({-8, 0, 2});
+    player().setAttackCommand(false);
+    const Skill& skill = *AssetLibrary::Find<Skill>("Turret");
+    game().CreateEntity()->AddUseSkillRequest(skill.FindEntity(game())->id().value, player().id().value);
+    app().RunFor(2);
+
+    const EntityRef turret = game().GetGroup(GameMatcher::Turret).GetSingleEntity();
+    const Vector3 machine = turret->view().view->FindChild("Stand")->transform().position() + 0.7f * Axis::up;
+    const Vector3 line = target->position().value + 0.7f * Axis::up - machine;
+    EXPECT_FALSE(Physics::CastRay(machine, line, glm::length(line), LayerMask::Of({"Obstacles"})));
+    EXPECT_GT(LossOf(*target), 20);
+}
+
 TEST_F(CombatViewsTest, OnlyTheRobotThatIsHitFlashes) {
     StartFight();
     const EntityRef hit = SpawnTarget({0, 0, 4});

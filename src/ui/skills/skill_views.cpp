@@ -1,5 +1,8 @@
 #include "ui/skills/skill_views.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/pools/object_pool_service.h"
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
@@ -59,6 +62,7 @@ void TurretStand::Fields(FieldList& fields) {
         .Add("distance", distance, "From the entity's point to the machine's middle")
         .Add("radius", radius)
         .Add("height", height)
+        .Add("sightWidth", sightWidth)
         .Add("blockingLayers", blockingLayers)
         .Add("sightLayers", sightLayers)
         .Add("walkSpeed", walkSpeed, "Degrees a second round the point");
@@ -70,17 +74,48 @@ void TurretStand::RegisterEventListeners(GameEntity* entity) {
     _goalReach = 0;
     Choose();
     _side = _goal;
+    _walk = 0;
     _reach = _goalReach;
     Place();
 }
 
 void TurretStand::OnUpdate() {
     if (!_entity) return;
+    const float goal = _goal;
     Choose();
-    const float turn = std::remainder(_goal - _side, 360.0f);
-    _side += MoveTowards(0, turn, walkSpeed * Time::deltaTime());
+    if (_goal != goal) _walk = WayToGoal();
+    const float step = MoveTowards(0, _walk, walkSpeed * Time::deltaTime());
+    _side += step;
+    _walk -= step;
     _reach = MoveTowards(_reach, _goalReach, walkSpeed / 180 * Time::deltaTime());
     Place();
+}
+
+// The entity's own point: a view that comes from the pool may not have been moved to it yet.
+Vector3 TurretStand::Point() const { return Flattened(_entity->position().value) + height * Axis::up; }
+
+Vector3 TurretStand::MiddleAt(float side) const { return Point() + Yaw(side) * Axis::forward * distance; }
+
+bool TurretStand::HasRoom(float side) const {
+    const Vector3 point = Point();
+    return !Physics::TouchesSphere(MiddleAt(side), radius, blockingLayers) &&
+           !Physics::CastRay(point, MiddleAt(side) - point, distance, sightLayers);
+}
+
+bool TurretStand::Sees(float side) const {
+    const Vector3 middle = MiddleAt(side);
+    const Vector3 target = Flattened(_entity->aimTargetPosition().value) + height * Axis::up;
+    const Vector3 line = target - middle;
+    const Vector3 across = Normalized(glm::cross(line, Axis::up)) * (sightWidth / 2);
+    return std::ranges::none_of(std::array{-1.0f, 0.0f, 1.0f}, [&](float edge) {
+        return Physics::CastRay(middle + across * edge, line, glm::length(line), sightLayers).has_value();
+    });
+}
+
+int TurretStand::Rate(float side) const {
+    if (!HasRoom(side)) return 0;
+    const bool hasTarget = _entity->hasTargetDefenderEntityId() && _entity->hasAimTargetPosition();
+    return hasTarget && Sees(side) ? 2 : 1;
 }
 
 void TurretStand::Choose() {
@@ -95,16 +130,18 @@ void TurretStand::Choose() {
     _goalReach = best > 0 ? 1.0f : 0.0f;
 }
 
-int TurretStand::Rate(float side) const {
-    // The entity's own point: a view that comes from the pool may not have been moved to it yet.
-    const Vector3 point = Flattened(_entity->position().value) + height * Axis::up;
-    const Vector3 step = Yaw(side) * Axis::forward * distance;
-    const Vector3 middle = point + step;
-    if (Physics::TouchesSphere(middle, radius, blockingLayers)) return 0;
-    if (Physics::CastRay(point, step, distance, sightLayers)) return 0;
-    if (!_entity->hasTargetDefenderEntityId() || !_entity->hasAimTargetPosition()) return 1;
-    const Vector3 target = Flattened(_entity->aimTargetPosition().value) + height * Axis::up;
-    return Physics::CastRay(middle, target - middle, glm::distance(middle, target), sightLayers) ? 1 : 2;
+float TurretStand::WayToGoal() const {
+    constexpr float step = 30;
+    const float shorter = std::remainder(_goal - _side, 360.0f);
+    const float longer = shorter - std::copysign(360.0f, shorter);
+    for (const float way : {shorter, longer}) {
+        bool isClear = true;
+        for (float turned = step; turned < std::abs(way) && isClear; turned += step) {
+            isClear = HasRoom(_side + std::copysign(turned, way));
+        }
+        if (isClear) return way;
+    }
+    return shorter;
 }
 
 void TurretStand::Place() { transform().setLocalPosition(Yaw(_side) * Axis::forward * (distance * _reach)); }
