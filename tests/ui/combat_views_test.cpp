@@ -1,10 +1,14 @@
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "game_core/camera/world_followers.h"
 #include "game_support/fight_test.h"
 #include "gameplay/combat/damage_dealt_label.h"
+#include "gameplay/skills/skill.h"
 #include "ui/combat/overhead_views.h"
 #include "ui/combat/robot_effects.h"
+#include "ui/skills/skill_views.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -94,6 +98,87 @@ TEST_F(CombatViewsTest, ADamageNumberRisesFadesAndIsUsedAgain) {
         app().RunFor(0.14);
         EXPECT_TRUE(InUse<DamageDealtLabel>().empty());
     }
+}
+
+TEST_F(CombatViewsTest, NumbersThatLandOnOneSpotStandApartOnTheScreen) {
+    StartFight();
+    const EntityRef enemy = SpawnTarget({0, 0, 4});
+    const EntityRef neighbour = SpawnTarget({0.6f, 0, 4.4f});
+    // Rectangles in the plane that the numbers share, which faces the camera.
+    const auto rectangleOf = [](Label& number) {
+        const Transform& text = number.transform();
+        const Vector2 size = number.layout().size * text.scale().x;
+        const Vector3 centre = text.position();
+        const Vector2 at(glm::dot(centre, text.right()), glm::dot(centre, text.up()));
+        return std::pair(at, size);
+    };
+    const auto overlap = [&](Label& a, Label& b) {
+        const auto [atA, sizeA] = rectangleOf(a);
+        const auto [atB, sizeB] = rectangleOf(b);
+        const Vector2 gap = glm::abs(atA - atB) - (sizeA + sizeB) * 0.5f;
+        return gap.x < 0 && gap.y < 0;
+    };
+
+    RequestHit(player(), *enemy, 14);
+    RequestHit(player(), *enemy, 10);
+    Tick();
+    RequestHit(player(), *neighbour, 120);
+    Tick(3);
+    std::vector<Label*> numbers;
+    for (DamageDealtLabel* label : InUse<DamageDealtLabel>())
+        numbers.push_back(&label->object().GetInChildren<Label>());
+    ASSERT_EQ(numbers.size(), 3u);
+    for (int frame = 0; frame < 20; ++frame) {
+        for (std::size_t a = 0; a < numbers.size(); ++a) {
+            for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+                EXPECT_FALSE(overlap(*numbers[a], *numbers[b]))
+                    << numbers[a]->text() << " and " << numbers[b]->text() << " in frame " << frame;
+            }
+        }
+        Tick();
+    }
+}
+
+TEST_F(CombatViewsTest, ATurretsMachineStandsBesideThePlayerClearOfWallsWithItsBarAndTimerOverIt) {
+    StartFight();
+    const Skill& skill = *AssetLibrary::Find<Skill>("Turret");
+    // In the open, and with the block of the room where the machine would stand first.
+    for (const Vector3& place : {Vector3(0, 0, 0), Vector3(-4.3f, 0, 0.5f)}) {
+        Teleport(player(), place);
+        Tick();
+        game().CreateEntity()->AddUseSkillRequest(skill.FindEntity(game())->id().value, player().id().value);
+        Tick();
+        const EntityRef turret = game().GetGroup(GameMatcher::Turret).GetSingleEntity();
+        ASSERT_TRUE(NearlyEqual(turret->position().value, place));
+
+        const Vector3 machine = turret->view().view->FindChild("Stand")->transform().position();
+        EXPECT_GT(glm::distance(Flattened(machine), place), 0.55f + 0.6f) << "the player's girth and the machine's";
+        EXPECT_FALSE(Physics::TouchesSphere(machine + 0.7f * Axis::up, 0.5f, LayerMask::Of({"Obstacles"})));
+        for (const Behaviour* overhead : {static_cast<Behaviour*>(InUse<EnemyHealthView>().at(0)),
+                                          static_cast<Behaviour*>(InUse<TurretTimerView>().at(0))}) {
+            const Vector3 shown = overhead->object().FindInParents<FollowEntityPosition>()->transform().position();
+            EXPECT_TRUE(NearlyEqual(Flattened(shown), Flattened(machine)));
+        }
+        turret->setDestroy(true);
+        Tick(2);
+    }
+}
+
+TEST_F(CombatViewsTest, ATurretsMachineStepsToASideFromWhichItsShotsClearTheBlock) {
+    StartFight();
+    // Seen past the block's corner from the turret's point, but behind the block from the side its machine takes
+    // first.
+    const EntityRef target = SpawnTarget({-8, 0, 2});
+    player().setAttackCommand(false);
+    const Skill& skill = *AssetLibrary::Find<Skill>("Turret");
+    game().CreateEntity()->AddUseSkillRequest(skill.FindEntity(game())->id().value, player().id().value);
+    app().RunFor(2);
+
+    const EntityRef turret = game().GetGroup(GameMatcher::Turret).GetSingleEntity();
+    const Vector3 machine = turret->view().view->FindChild("Stand")->transform().position() + 0.7f * Axis::up;
+    const Vector3 line = target->position().value + 0.7f * Axis::up - machine;
+    EXPECT_FALSE(Physics::CastRay(machine, line, glm::length(line), LayerMask::Of({"Obstacles"})));
+    EXPECT_GT(LossOf(*target), 20);
 }
 
 TEST_F(CombatViewsTest, OnlyTheRobotThatIsHitFlashes) {

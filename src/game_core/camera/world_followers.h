@@ -30,10 +30,12 @@ private:
     void OnLateUpdate() override;
 };
 
-/// Keeps its object at the place where an entity is shown.
+/// Keeps its object at the place where an entity is shown: its view, or the child of its view named by anchor, such
+/// as a machine that stands beside its entity's point.
 class FollowEntityPosition : public Behaviour {
 public:
     Vector3 offset;
+    std::string anchor;
 
     void Fields(FieldList& fields) override;
 
