@@ -5,6 +5,7 @@
 #include "game_core/balance/math_service.h"
 #include "game_core/boot/boot_strapper.h"
 #include "game_core/camera/camera_config.h"
+#include "game_core/camera/camera_cut.h"
 #include "game_core/camera/camera_follow.h"
 #include "game_core/camera/camera_settings_debug.h"
 #include "game_core/camera/camera_shake.h"
@@ -31,6 +32,7 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<AttackAnimatorListener>();
     types.Add<BootStrapper>();
     types.Add<CameraConfig>();
+    types.Add<CameraCutOnRoomEntered>();
     types.Add<CameraDistanceBehaviour>();
     types.Add<CameraFollowPoint>();
     types.Add<CameraInstaller>();

@@ -42,6 +42,7 @@
 #include "ui/popups/popup_service.h"
 #include "ui/screens/main_menu_hardware_button.h"
 #include "ui/screens/pause_view.h"
+#include "ui/screens/room_curtain.h"
 #include "ui/screens/stage_complete_window.h"
 #include "ui/screens/state_windows.h"
 #include "ui/skills/skill_views.h"
@@ -141,6 +142,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.Add<RarityStarsLabel>();
     types.Add<RobotDestructionTemplateView>();
     types.Add<RoomCompleteLabel>();
+    types.Add<RoomCurtain>();
     types.Add<Rotate>();
     types.Add<SetActiveOnGameplayInputActive>();
     types.Add<SetUICameraToCanvasCamera>();

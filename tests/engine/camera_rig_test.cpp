@@ -51,6 +51,12 @@ TEST_F(CameraRigTest, TrailsAWalkerSteadilyCatchesUpAndCutsToAJump) {
     hero().setPosition({-40, 0, 0});
     app.RunFrames();
     ExpectHeroFramed();
+
+    // A step too short to cut by itself is cut to when asked.
+    hero().setPosition({-38, 0, 0});
+    app.Named("Rig").Get<FramingFollow>().Cut();
+    app.RunFrames();
+    ExpectHeroFramed();
 }
 
 TEST_F(CameraRigTest, ImpulsesAndExtensionsDisplaceTheCameraWithoutAddingUp) {

@@ -61,6 +61,8 @@ public:
 
     /// Advances by a frame and gives the camera's position.
     Vector3 Follow(Transform& target, const Camera& camera);
+    /// The next frame puts the target in its place at once, as it does for a new target.
+    void Cut() { _target = nullptr; }
 
 private:
     Ref<Transform> _target;

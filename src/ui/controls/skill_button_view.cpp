@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/controls.h"
+#include "engine/widgets/widgets.h"
 #include "gameplay/skills/skill.h"
 
 namespace Corvane {
@@ -31,6 +32,14 @@ void SkillFillView::OnCreate() {
     constexpr float slideTime = 0.3f;
     const auto slide = [this](float value) { UpdateTweenerValue(value); };
     _tweener = Tweens::Value(*this, 0.0f, 1.0f, slideTime, slide).Unscaled().Kept().Pause();
+}
+
+// The skills are charged afresh in the lobby, out of sight: a slide left to run would show its "100%" fading out over
+// the first frames of the run.
+void SkillFillView::OnUpdate() {
+    if (!_tweener.isPlaying() || Widgets::IsVisible(rect())) return;
+    _tweener.Pause();
+    UpdateTweenerValue(1);
 }
 
 void SkillFillView::SetFill(float value) {
@@ -87,6 +96,10 @@ void SkillButtonView::OnCreate() {
 
 void SkillButtonView::OnFirstUpdate() {
     if (_skillEntity) Watch(*_skillEntity);
+}
+
+void SkillButtonView::OnUpdate() {
+    if (_sizeTween.isPlaying() && !Widgets::IsVisible(UIRect::Of(object()))) _sizeTween.Rewind();
 }
 
 void SkillButtonView::OnAnySkill(GameEntity* entity, Skill* skill) {

@@ -26,6 +26,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void SetLocked(bool isLocked);
     void UpdateTweenerValue(float value);
 
@@ -55,6 +56,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstUpdate() override;
+    void OnUpdate() override;
     /// Shows the charge of the skill entity from now on.
     void Watch(GameEntity& skillEntity);
     void OnClick();
