@@ -1,11 +1,19 @@
+#include <cctype>
+#include <map>
+
 #include "common/localization/localization_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/canvas.h"
 #include "gameplay/chests/chest.h"
+#include "gameplay/items/equipment_item.h"
+#include "gameplay/items/rarity.h"
 #include "gameplay/perks/perks_config.h"
+#include "gameplay/player/player_config.h"
+#include "gameplay/weapons/weapon.h"
 #include "ui/chests/ui_chest_renderer.h"
+#include "ui/equipment/equipment_panel.h"
 #include "ui/screen_test.h"
 
 namespace Corvane::Testing {
@@ -76,6 +84,26 @@ protected:
     }
 };
 
+/// Whether a text shows any letter, leaving its tags aside.
+bool HasLetters(const std::string& text) {
+    return std::ranges::any_of(ParseRichText(text, 1), [](const StyledCharacter& character) {
+        return character.sprite.empty() && character.code < 128 && std::isalpha(static_cast<int>(character.code));
+    });
+}
+
+/// Where an object stands among the others, by the names of those above it.
+std::string PlaceOf(const SceneObject& object) {
+    return object.parent() ? PlaceOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+/// Adds the texts with letters in them that the menus show now, by where they stand.
+void Note(const std::string& moment, std::map<std::string, std::string>& texts) {
+    for (Label* label : Scenes::FindByName("Menus")->FindAllInChildren<Label>(Inactive::Skip)) {
+        if (!Widgets::IsVisible(label->rect()) || !HasLetters(label->text())) continue;
+        texts.emplace(moment + ": " + PlaceOf(label->object()), label->text());
+    }
+}
+
 /// The same, as phones of the three shapes show it.
 class ChestFramingTest : public ChestScreenTest, public testing::WithParamInterface<Vector2Int> {};
 
@@ -103,6 +131,45 @@ TEST_P(ChestFramingTest, TheRewardPanelLeavesTheChestWholeWithUpToThreePerkLines
 INSTANTIATE_TEST_SUITE_P(Shapes, ChestFramingTest,
                          testing::Values(Vector2Int(540, 960), Vector2Int(768, 1024), Vector2Int(540, 1260)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+// A text with letters that a screen shows alike in English and in another language was never translated. Items' own
+// names stay as they are, but never make up a whole text.
+TEST_F(ChestScreenTest, NothingOnTheRewardOrTheEquipmentScreensIsLeftInEnglish) {
+    std::map<Language, std::map<std::string, std::string>> shown;
+    for (const Language language : {Language::en_US, Language::DE, Language::PL}) {
+        std::map<std::string, std::string>& texts = shown[language];
+        ShowChest(0, language);
+        Note("closed chest", texts);
+        Reveal();
+        Note("open chest", texts);
+        Shutdown();
+
+        Boot();
+        Resolve<LocalizationService>().setCurrentLanguage(language);
+        GameEntity* spare = Resolve<PlayerConfig>().playerWeapon->CreateForOwner(
+            contexts(), &player(), 3, Resolve<RaritiesConfig>().rarities.at(1), std::vector<PerkEntry>());
+        player().equipment().items.emplace_back(spare);
+        player().NotifyEquipmentChanged();
+        Settle();
+        Tap("EquipmentButton");
+        Note("weapons", texts);
+        Tap("SellButton");
+        Note("sell prompt", texts);
+        Tap("CancelButton");
+        Tap("ArmorTab");
+        Note("armours", texts);
+        Shutdown();
+    }
+    const std::map<std::string, std::string>& english = shown[Language::en_US];
+    ASSERT_GT(english.size(), 20u);
+    for (const Language language : {Language::DE, Language::PL}) {
+        for (const auto& [place, text] : shown[language]) {
+            if (english.contains(place)) {
+                EXPECT_NE(text, english.at(place)) << place << " in " << NameOf(language);
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace Corvane::Testing
