@@ -141,6 +141,24 @@ TEST_F(WidgetLayoutTest, FillsCoverTheirShareOfTheRightSide) {
     }
 }
 
+TEST(LabelOutline, EachLetterTakesTheOutlineThatItStandsOutAgainst) {
+    const auto hex = [](const char* text) { return Color::FromHex(text).value(); };
+    EXPECT_NEAR(ContrastRatio(hex("#000000"), hex("#FFFFFF")), 21, 1e-3);
+    EXPECT_NEAR(ContrastRatio(hex("#2A3166"), hex("#2A3166")), 1, 1e-6);
+    EXPECT_NEAR(ContrastRatio(hex("#2A3166"), hex("#FF7E4B")), 4.82, 0.01);
+
+    Label label;
+    label.color = hex("#2A3166");
+    label.outlineColor = hex("#0E1228");
+    StyledCharacter white{.code = 'a', .color = hex("#FFFFFF")}, black{.code = 'b', .color = hex("#000000")};
+    EXPECT_EQ(label.OutlineColorOf(white), label.outlineColor);
+    EXPECT_EQ(label.OutlineColorOf(black), label.outlineColor);
+    label.alternateOutlineColor = hex("#CBCDE0");
+    EXPECT_EQ(label.OutlineColorOf(white), label.outlineColor);
+    EXPECT_EQ(label.OutlineColorOf(black), label.alternateOutlineColor);
+    EXPECT_EQ(label.OutlineColorOf({.code = 'c'}), label.alternateOutlineColor) << "in the label's own colour";
+}
+
 TEST(RichText, TagsStyleWhatFollowsAndAnythingElseStaysText) {
     const std::pair<std::string, std::string> cases[] = {
         {"<color=#FF0000>a<color=#00FF00>b</color>c</color>d</color>", "a:FF0000 b:00FF00 c:FF0000 d "},

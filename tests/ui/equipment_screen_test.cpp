@@ -1,3 +1,7 @@
+#include "common/localization/localization_service.h"
+#include "engine/assets/asset_library.h"
+#include "engine/render/texture.h"
+#include "engine/widgets/image.h"
 #include "gameplay/items/armor.h"
 #include "gameplay/items/rarity.h"
 #include "gameplay/player/player_config.h"
@@ -11,6 +15,27 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Whether a letter keeps its shape on its box: by its own colour, with an outline that stands apart from it or
+/// vanishes into the box, or by an outline as thick as the game's texts have around a letter that stands apart.
+bool KeepsItsShape(const Color& letter, const Color& outline, float outlineWidth, const Color& box) {
+    constexpr float readable = 4.5f, distinct = 3, unseen = 1.5f, readableWidth = 0.1f;
+    const bool outlineShows = outlineWidth > 0 && ContrastRatio(outline, box) >= unseen;
+    if (!outlineShows) return ContrastRatio(letter, box) >= readable;
+    // An outline close to its letter's colour only thickens it, until its holes close.
+    if (ContrastRatio(letter, outline) < distinct) return false;
+    return ContrastRatio(letter, box) >= readable ||
+           (outlineWidth >= readableWidth - 1e-4f && ContrastRatio(outline, box) >= readable);
+}
+
+/// The colour of the picture that a label stands on: the nearest image above it, at its middle.
+Color BoxOf(const Label& label) {
+    const Image* box = label.object().parent()->FindInParents<Image>();
+    if (!box) throw std::runtime_error(label.object().name() + " stands on no image");
+    if (!box->sprite) return box->color;
+    const Picture picture = box->sprite->LoadPicture();
+    return box->color * picture.ColorAt(Vector2(picture.size) / 2.0f);
+}
 
 class EquipmentScreenTest : public ScreenTest {
 protected:
@@ -154,6 +179,65 @@ TEST_F(EquipmentScreenTest, APromptSellsNothingThatHasBeenEquippedOrIsGone) {
     Tap("AcceptButton");
     EXPECT_TRUE(newcomer);
     EXPECT_EQ(coins(), before);
+}
+
+// Long names and numbers, the rarities' colours, and the rare item on which the German prompt once broke.
+TEST_F(EquipmentScreenTest, TheSellPromptKeepsItsItemOnOneLineAndEveryLetterReadable) {
+    struct Sold {
+        const char* item;
+        int rarity;
+        int level;
+    };
+    const std::vector<Sold> items{
+        {"Rocket", 1, 2}, {"Scattergun", 2, 99}, {"BulwarkArmor", 3, 99}, {"ScoutArmor", 0, 99}};
+    std::vector<GameEntity*> entities;
+    for (const Sold& sold : items)
+        entities.push_back(Give(AssetLibrary::Get<EquipmentItem>(sold.item), sold.level, sold.rarity));
+
+    for (const Language language : {Language::en_US, Language::DE, Language::PL}) {
+        Resolve<LocalizationService>().setCurrentLanguage(language);
+        for (GameEntity* entity : entities) {
+            SCOPED_TRACE(fmt::format("{} in {}", entity->equipmentItem().value->name(), NameOf(language)));
+            if (entity->hasArmor())
+                screen().OpenArmorsTab();
+            else
+                screen().OpenWeaponsTab();
+            Settle();
+            screen().GetSpawnedPanel(entity)->OnSellClick();
+            Settle();
+
+            Label& message = Visible("Message").Get<Label>();
+            const std::vector<StyledCharacter> characters = ParseRichText(message.text(), message.fontSize());
+            std::u32string letters;
+            for (const StyledCharacter& character : characters) letters += character.code;
+            const std::string& name = entity->equipmentItem().value->localizationKey;
+            const std::size_t start = letters.find(std::u32string(name.begin(), name.end()));
+            ASSERT_NE(start, std::u32string::npos);
+            const TextLayout& layout = message.layout();
+            const auto lineOf = [&](std::size_t index) {
+                return std::ranges::find_if(layout.lines, [&](const auto& line) { return index < line.last; }) -
+                       layout.lines.begin();
+            };
+            EXPECT_EQ(lineOf(start), lineOf(characters.size() - 1)) << "the name, its level and its stat part";
+            EXPECT_LE(layout.size.x, message.rect().width() + 0.5f) << "the text runs out of its box";
+
+            for (Label* label : Visible("PromptPopup").FindAllInChildren<Label>(Inactive::Skip)) {
+                const Color box = BoxOf(*label);
+                const std::vector<StyledCharacter> letters = ParseRichText(label->text(), label->fontSize());
+                const auto unreadable = std::ranges::find_if(letters, [&](const StyledCharacter& letter) {
+                    const bool isLetter = letter.sprite.empty() && letter.code != ' ' && letter.code != '\n';
+                    return isLetter &&
+                           !KeepsItsShape(label->ColorOf(letter), label->OutlineColorOf(letter), label->outline, box);
+                });
+                if (unreadable != letters.end()) {
+                    ADD_FAILURE() << label->object().name() << ": " << label->ColorOf(*unreadable).ToHex()
+                                  << " outlined " << label->OutlineColorOf(*unreadable).ToHex() << " on "
+                                  << box.ToHex();
+                }
+            }
+            Tap("CancelButton");
+        }
+    }
 }
 
 TEST_F(EquipmentScreenTest, TheBackKeyLeavesOneLayerAtATime) {

@@ -26,6 +26,19 @@ std::string Color::ToHex(bool withAlpha) const {
     return withAlpha ? fmt::format("{}{:02X}", text, byte(a)) : text;
 }
 
+float Color::luminance() const {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+float ContrastRatio(const Color& a, const Color& b) {
+    const float first = a.luminance();
+    const float second = b.luminance();
+    return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
+}
+
 float MoveTowards(float value, float target, float maxStep) {
     if (std::abs(target - value) <= maxStep) return target;
     return value + (target > value ? maxStep : -maxStep);

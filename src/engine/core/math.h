@@ -39,9 +39,15 @@ struct Color {
     std::string ToHex(bool withAlpha = false) const;
 
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    /// How bright it looks, from 0 for black to 1 for white, as the web's accessibility guidelines weigh it.
+    float luminance() const;
     Color operator*(const Color& other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
     bool operator==(const Color&) const = default;
 };
+
+/// From 1, for two colours that look equally bright, to 21 for black and white. Text that reaches 4.5 against its
+/// background reads well.
+float ContrastRatio(const Color& a, const Color& b);
 
 /// An axis-aligned rectangle.
 struct Rect {

@@ -24,7 +24,9 @@ void Label::Fields(FieldList& fields) {
     fields.Add("text", _text).Add("font", font).Add("size", _fontSize).Add("align", align);
     fields.Add("wrap", wrap).Add("shrinkTo", shrinkTo);
     fields.Add("lineSpacing", lineSpacing).Add("letterSpacing", letterSpacing);
-    fields.Add("outline", outline).Add("outlineColor", outlineColor);
+    fields.Add("outline", outline)
+        .Add("outlineColor", outlineColor)
+        .Add("alternateOutlineColor", alternateOutlineColor);
     fields.Add("shadow", shadow).Add("shadowColor", shadowColor);
 }
 
@@ -87,23 +89,29 @@ void Label::Draw(DrawList& list, Brush& brush, const Color& tint) {
     Font& typeface = shownFont();
     const Color fade = tint * Color().WithAlpha(color.a);
 
-    const auto drawGlyphs = [&](float swell, Vector2 offset, const std::optional<Color>& flatColor) {
+    const auto drawGlyphs = [&](float swell, Vector2 offset, const auto& shadeOf) {
         brush.texture = &typeface.sheet();
         brush.distance = DistanceStyle{.edge = 0.5f - swell / (2 * Font::reach)};
         list.SetBrush(brush);
         ForEachPlaced([&](const StyledCharacter& character, Vector2 pen, float size) {
             const Font::Glyph& glyph = typeface.GlyphOf(character.code);
             if (glyph.bounds.size().x == 0) return;
-            const Color shade = flatColor.value_or(character.color.value_or(color.WithAlpha(1)));
-            list.AddQuad(Placed(glyph.bounds, pen + offset * size, size), glyph.uv, shade * fade);
+            list.AddQuad(Placed(glyph.bounds, pen + offset * size, size), glyph.uv, shadeOf(character) * fade);
         });
     };
     // Outlines go under all the letters, or each would bite into its neighbour. They fade first, since they
     // would show through half-faded letters.
     const Color underneath = Color().WithAlpha(fade.a * fade.a);
-    if (shadow != Vector2(0)) drawGlyphs(outline, shadow, shadowColor.value_or(outlineColor) * underneath);
-    if (outline > 0) drawGlyphs(outline, {}, outlineColor * underneath);
-    drawGlyphs(0, {}, std::nullopt);
+    if (shadow != Vector2(0)) {
+        drawGlyphs(outline, shadow, [&](const StyledCharacter& character) {
+            return shadowColor.value_or(OutlineColorOf(character)) * underneath;
+        });
+    }
+    if (outline > 0) {
+        drawGlyphs(outline, {},
+                   [&](const StyledCharacter& character) { return OutlineColorOf(character) * underneath; });
+    }
+    drawGlyphs(0, {}, [this](const StyledCharacter& character) { return ColorOf(character); });
 
     brush.distance.reset();
     ForEachPlaced([&](const StyledCharacter& character, Vector2 pen, float size) {
@@ -112,6 +120,13 @@ void Label::Draw(DrawList& list, Brush& brush, const Color& tint) {
         list.SetBrush(brush);
         list.AddQuad(Placed(typeface.SpriteBounds(character.sprite), pen, size), {{0, 0}, {1, 1}}, fade);
     });
+}
+
+Color Label::OutlineColorOf(const StyledCharacter& character) const {
+    if (!alternateOutlineColor) return outlineColor;
+    const Color letter = ColorOf(character);
+    return ContrastRatio(letter, *alternateOutlineColor) > ContrastRatio(letter, outlineColor) ? *alternateOutlineColor
+                                                                                               : outlineColor;
 }
 
 void Label::Invalidate() {

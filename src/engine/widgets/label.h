@@ -22,6 +22,9 @@ public:
     float outline = 0;
     Vector2 shadow;
     Color outlineColor{0, 0, 0};
+    /// Letters that stand out more against this colour than against outlineColor are outlined in it instead, so that
+    /// a text of light and dark words can keep the light ones outlined without thickening the dark ones.
+    std::optional<Color> alternateOutlineColor;
     /// The outline's colour when empty.
     std::optional<Color> shadowColor;
 
@@ -35,6 +38,9 @@ public:
 
     /// The text as it stands in the rectangle, after shrinking.
     const TextLayout& layout();
+    /// The colour of a letter of that style, and of its outline.
+    Color ColorOf(const StyledCharacter& character) const { return character.color.value_or(color.WithAlpha(1)); }
+    Color OutlineColorOf(const StyledCharacter& character) const;
 
     std::optional<float> PreferredSize(int axis) override;
     void Draw(DrawList& list, Brush& brush, const Color& tint) override;

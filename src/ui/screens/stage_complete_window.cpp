@@ -34,7 +34,9 @@ void StageCompleteWindow::OnChestDisplayed(GameEntity* chest) {
     _gameEntity = chest;
     chest->AddOpenedListener(this);
 
-    SetChestName(chest->chest().value->localizationKey);
+    // A chest's key is its name in English, which the texts may give in the other languages.
+    const std::string& name = chest->chest().value->localizationKey;
+    SetChestName(_localization->GetLocalizedText(name, name));
     SetBottomText(_localization->GetLocalizedText("tap_to_open"));
     ShowItemBG(false);
     SetItemInfoVisibility(false);
