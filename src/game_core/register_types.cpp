@@ -6,6 +6,7 @@
 #include "game_core/boot/boot_strapper.h"
 #include "game_core/camera/camera_config.h"
 #include "game_core/camera/camera_follow.h"
+#include "game_core/camera/camera_framing.h"
 #include "game_core/camera/camera_settings_debug.h"
 #include "game_core/camera/camera_shake.h"
 #include "game_core/camera/world_followers.h"
@@ -33,6 +34,7 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<CameraConfig>();
     types.Add<CameraDistanceBehaviour>();
     types.Add<CameraFollowPoint>();
+    types.Add<CameraFramingBehaviour>();
     types.Add<CameraInstaller>();
     types.Add<CameraSettingsDebug>();
     types.Add<CameraShakeExtension>();

@@ -1,7 +1,9 @@
 #include "common/behaviours/pause_manager.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
 #include "engine/widgets/label.h"
+#include "game_core/camera/camera_framing.h"
 #include "game_core/state/game_state.h"
 #include "ui/hud/danger_signs.h"
 #include "ui/hud/player_bars.h"
@@ -197,7 +199,8 @@ using HudInAFightTest = ScreenTest;
 TEST_F(HudInAFightTest, TheWaveBarAndTheArrowsFollowTheEnemiesAndThenTheExit) {
     // So narrow that only the player is in sight.
     BootStage({{WaveOf(2)}, {WaveOf(1)}}, {}, {.screenSize = {10, 960}});
-    Camera::main()->minAspect = 0;
+    Scenes::Find<CameraFramingBehaviour>()->setEnabled(false);
+    Scenes::Find<VirtualCamera>()->fieldOfView = 45;
     const auto& controller = In<POIArrowsController>("EdgeArrows");
     const auto arrowColors = [&] {
         std::vector<Color> colors;

@@ -77,9 +77,15 @@ Vector2 POIArrowsController::GetOnScreenPosition(const GameEntity& entity) const
     return _mainCamera->WorldToScreen(entity.position().value);
 }
 
-bool POIArrowsController::IsVisible(Vector2 screenPoint) {
-    const Vector2 size = Device::screenSize();
-    return screenPoint.x > 0 && screenPoint.x < size.x && screenPoint.y > 0 && screenPoint.y < size.y;
+bool POIArrowsController::IsVisible(Vector2 screenPoint) const {
+    const Vector2 fromCenter = screenPoint - Vector2(Device::screenSize() / 2);
+    const Vector2 room = FrameHalfExtents(fromCenter.y > 0);
+    return std::abs(fromCenter.x) < room.x && std::abs(fromCenter.y) < room.y;
+}
+
+Vector2 POIArrowsController::FrameHalfExtents(bool above) const {
+    const Vector2 margins{sideOffsetNorm, above ? topOffsetNorm : botOffsetNorm};
+    return rect().size() * Vector2(transform().scale()) * (0.5f - margins);
 }
 
 POIArrow& POIArrowsController::AddArrow(const GameEntity& entity, const Color& color) {
@@ -95,8 +101,7 @@ POIArrow& POIArrowsController::AddArrow(const GameEntity& entity, const Color& c
 void POIArrowsController::UpdateArrow(POIArrow& arrow, Vector2 screenPoint) {
     const Vector2 fromCenter = screenPoint - Vector2(Device::screenSize() / 2);
     const Vector2 scale = transform().scale();
-    const Vector2 margins{sideOffsetNorm, fromCenter.y > 0 ? topOffsetNorm : botOffsetNorm};
-    const Vector2 room = rect().size() * scale * (0.5f - margins);
+    const Vector2 room = FrameHalfExtents(fromCenter.y > 0);
     const float share = std::min(ShareWithin(room.x, fromCenter.x), ShareWithin(room.y, fromCenter.y));
     arrow.SetPosition(fromCenter * share / scale);
     arrow.SetAngle(_mathService->VectorToAngle(fromCenter));

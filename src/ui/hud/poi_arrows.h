@@ -24,8 +24,10 @@ private:
     Ref<Image> _image;
 };
 
-/// Points an arrow at each enemy and dropped pickup that is off the screen, and at the exit once it is open.
-/// Its rectangle covers a screen canvas.
+/// Points an arrow at each enemy and dropped pickup that is out of sight, and at the exit once it is open.
+/// Its rectangle covers a screen canvas. The arrows sit on a frame inset from its edges by the margins, and what lies
+/// outside that frame counts as out of sight: a robot standing at an edge is cut by it, or hidden under the bars at
+/// the top or the thumbs at the bottom.
 class POIArrowsController : public Widget,
                             public IAnyEnemyRemovedListener,
                             public IAnyPickupRemovedListener,
@@ -44,6 +46,9 @@ public:
     void Fields(FieldList& fields) override;
     void Inject(Container& container) override;
 
+    /// Whether a point of the screen, in pixels, lies inside the arrows' frame.
+    bool IsVisible(Vector2 screenPoint) const;
+
     void OnAnyEnemyRemoved(GameEntity* entity) override { RemoveArrow(entity); }
     void OnAnyPickupRemoved(GameEntity* entity) override;
     void OnTargetGateChanged(GameEntity* gate) override { Track(_currentExitTrigger, gate); }
@@ -59,7 +64,8 @@ private:
     void UpdateElements(const GameGroup& group, const Color& color);
     void UpdateElement(GameEntity* entity, const Color& color);
     Vector2 GetOnScreenPosition(const GameEntity& entity) const;
-    static bool IsVisible(Vector2 screenPoint);
+    /// Half the width of the frame and its height above or below the centre, in pixels.
+    Vector2 FrameHalfExtents(bool above) const;
     POIArrow& AddArrow(const GameEntity& entity, const Color& color);
     void UpdateArrow(POIArrow& arrow, Vector2 screenPoint);
     void RemoveArrow(EntityRef entity);
