@@ -4,7 +4,6 @@
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/ui_rect.h"
 #include "game_core/map/room_grid.h"
@@ -41,7 +40,7 @@ protected:
         app().RunFor(1);
         _covers.clear();
         for (const auto& names : {std::span<const char* const>(bars), std::span<const char* const>(buttons)}) {
-            for (const char* name : names) _covers.emplace_back(name, OnScreen(UIRect::Of(Cover(name))));
+            for (const char* name : names) _covers.emplace_back(name, UIRect::Of(Cover(name)).screenBounds());
         }
     }
 
@@ -54,15 +53,6 @@ protected:
             if (rect.Contains(Vector2(screen))) return name;
         }
         return {};
-    }
-
-    /// The rectangle of the screen, in pixels, that a widget takes up; the widgets here are neither turned nor moving.
-    static Rect OnScreen(UIRect& rect) {
-        const Rect bounds = rect.bounds();
-        const Canvas& canvas = *Canvas::Showing(rect.object());
-        const Vector2 min = canvas.WorldToScreen(rect.transform().TransformPoint(Vector3(bounds.min, 0)));
-        const Vector2 max = canvas.WorldToScreen(rect.transform().TransformPoint(Vector3(bounds.max, 0)));
-        return {glm::min(min, max), glm::max(min, max)};
     }
 
     static SceneObject& Cover(const char* name) {
@@ -123,8 +113,8 @@ TEST_P(FramingTest, WhatAnEdgeCutsOrTheControlsCoverHasAnArrow) {
         const Rect floor = Scenes::Find<RoomGrid>()->bounds();
         SceneObject& focus = Scenes::Create("Focus");
         int sightings = 0;
-        for (float x = floor.min.x - leadRoom; x <= floor.max.x + leadRoom; x += 1) {
-            for (float z = floor.min.y - leadRoom; z <= floor.max.y + leadRoom; z += 1) {
+        for (float x = floor.min.x - leadRoom; x <= floor.max.x + leadRoom; x += 0.5f) {
+            for (float z = floor.min.y - leadRoom; z <= floor.max.y + leadRoom; z += 0.5f) {
                 focus.transform().setPosition({x, 0, z});
                 camera.transform().setPosition(framing.Follow(focus.transform(), camera));
                 for (const auto& [mark, top] : marks) {

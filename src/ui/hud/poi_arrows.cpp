@@ -17,6 +17,7 @@ void POIArrowsController::Fields(FieldList& fields) {
     fields.Add("topOffsetNorm", topOffsetNorm, "A share of the height");
     fields.Add("botOffsetNorm", botOffsetNorm, "A share of the height");
     fields.Add("sideOffsetNorm", sideOffsetNorm, "A share of the width");
+    fields.Add("covers", covers, "What lies under these is out of sight");
 }
 
 void POIArrowsController::Inject(Container& container) {
@@ -78,9 +79,20 @@ Vector2 POIArrowsController::GetOnScreenPosition(const GameEntity& entity) const
 }
 
 bool POIArrowsController::IsVisible(Vector2 screenPoint) const {
-    const Vector2 fromCenter = screenPoint - Vector2(Device::screenSize() / 2);
-    const Vector2 room = FrameHalfExtents(fromCenter.y > 0);
-    return std::abs(fromCenter.x) < room.x && std::abs(fromCenter.y) < room.y;
+    const Vector2 half = Vector2(Device::screenSize() / 2);
+    const Vector2 fromCenter = screenPoint - half;
+    const bool above = fromCenter.y > 0;
+    const Vector2 frame = FrameHalfExtents(above);
+    if (std::abs(fromCenter.x) >= frame.x || std::abs(fromCenter.y) >= (above ? frame.y : half.y)) return false;
+    // A robot beside a cover is cut by it as by an edge of the screen, and one below it rises behind it; one above it
+    // stands clear.
+    const float aside = half.x - frame.x;
+    return std::ranges::none_of(covers, [&](const Ref<UIRect>& cover) {
+        if (!cover || !cover->object().isActiveInScene()) return false;
+        const Rect shade = cover->screenBounds();
+        return screenPoint.x > shade.min.x - aside && screenPoint.x < shade.max.x + aside &&
+               screenPoint.y < shade.max.y;
+    });
 }
 
 Vector2 POIArrowsController::FrameHalfExtents(bool above) const {

@@ -25,9 +25,10 @@ private:
 };
 
 /// Points an arrow at each enemy and dropped pickup that is out of sight, and at the exit once it is open.
-/// Its rectangle covers a screen canvas. The arrows sit on a frame inset from its edges by the margins, and what lies
-/// outside that frame counts as out of sight: a robot standing at an edge is cut by it, or hidden under the bars at
-/// the top or the thumbs at the bottom.
+/// Its rectangle covers a screen canvas. The arrows sit on a frame inset from its edges by the margins. What lies
+/// beyond the frame at the top or the sides counts as out of sight, since a robot standing there is cut by the edge or
+/// hidden under the bars, and so does what lies under one of the covers; the bottom margin only keeps the arrows clear
+/// of the thumbs, and what stands below it is seen.
 class POIArrowsController : public Widget,
                             public IAnyEnemyRemovedListener,
                             public IAnyPickupRemovedListener,
@@ -42,11 +43,13 @@ public:
     float topOffsetNorm = 0;
     float botOffsetNorm = 0;
     float sideOffsetNorm = 0;
+    /// Widgets over the yard, such as the skill buttons.
+    std::vector<Ref<UIRect>> covers;
 
     void Fields(FieldList& fields) override;
     void Inject(Container& container) override;
 
-    /// Whether a point of the screen, in pixels, lies inside the arrows' frame.
+    /// Whether what stands at a point of the screen, in pixels, is in plain sight.
     bool IsVisible(Vector2 screenPoint) const;
 
     void OnAnyEnemyRemoved(GameEntity* entity) override { RemoveArrow(entity); }
