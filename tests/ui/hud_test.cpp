@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/host/device.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/ui_rect.h"
 #include "game_core/camera/camera_framing.h"
 #include "game_core/state/game_state.h"
 #include "ui/hud/danger_signs.h"
@@ -137,6 +138,25 @@ TEST_F(HudTest, ArrowsSitOnTheMarginsAlsoOnACentreLine) {
 
     MarkAt(center);
     EXPECT_TRUE(arrows().empty());
+}
+
+TEST_F(HudTest, ArrowsPointAtWhatAnEdgeCutsOrAButtonHidesButNotAtWhatStandsLow) {
+    const auto& controller = In<POIArrowsController>("EdgeArrows");
+    const Vector2 size = Device::screenSize();
+    const Vector2 dash = UIRect::Of(app().Named("DashButton")).screenCenter();
+    const struct {
+        const char* where;
+        Vector2 target;
+        bool hasArrow;
+    } cases[] = {{"by the left edge", {size.x * controller.sideOffsetNorm / 2, size.y / 2}, true},
+                 {"under the bars", {size.x / 2, size.y * (1 - controller.topOffsetNorm / 2)}, true},
+                 {"under a button", dash, true},
+                 {"below a button", {dash.x, dash.y / 3}, true},
+                 {"low on the left", {size.x / 4, size.y * controller.botOffsetNorm / 2}, false}};
+    for (const auto& [where, target, hasArrow] : cases) {
+        MarkAt(target);
+        EXPECT_EQ(arrows().size(), hasArrow ? 1u : 0u) << where;
+    }
 }
 
 TEST_F(HudTest, RoomMarkersShowWhatIsDoneAndWhatIsAhead) {
