@@ -7,7 +7,7 @@
 namespace Corvane {
 
 void CameraFramingBehaviour::Fields(FieldList& fields) {
-    fields.Add("width", width).Add("ahead", ahead).Add("behind", behind).Add("height", height);
+    fields.Add("width", width).Add("ahead", ahead).Add("behind", behind);
 }
 
 float CameraFramingBehaviour::FittingHalfTangent(const Quaternion& rotation, float distance, Vector2 screenPoint,
@@ -29,13 +29,10 @@ float CameraFramingBehaviour::FittingHalfTangent(const Quaternion& rotation, flo
     float halfTangent = 0;
     for (const float side : {-0.5f, 0.5f}) {
         for (const float along : {-behind, ahead}) {
-            for (const float up : {0.0f, height}) {
-                const Vector3 corner = across * side * width + upTheScreen * along + Axis::up * up;
-                const Vector3 local = glm::conjugate(rotation) * corner;
-                const float depth = local.z + distance;
-                halfTangent = std::max({halfTangent, needed(local.x, depth, offset.x * distance) / aspect,
-                                        needed(local.y, depth, offset.y * distance)});
-            }
+            const Vector3 local = glm::conjugate(rotation) * (across * side * width + upTheScreen * along);
+            const float depth = local.z + distance;
+            halfTangent = std::max({halfTangent, needed(local.x, depth, offset.x * distance) / aspect,
+                                    needed(local.y, depth, offset.y * distance)});
         }
     }
     return halfTangent;
@@ -52,7 +49,7 @@ void CameraFramingBehaviour::OnLateUpdate() {
     const Fit fit{screen->aspect(),
                   _framing->cameraDistance,
                   {_framing->screenX, _framing->screenY},
-                  {width, ahead, behind, height},
+                  {width, ahead, behind},
                   transform().rotation()};
     if (fit == _fittedTo) return;
     _fittedTo = fit;
