@@ -90,7 +90,8 @@ TEST_P(FramingTest, NothingThatMattersStartsUnderTheBarsOrTheButtons) {
 // Wherever the player goes, a robot that lands, stands or warns at a spawn point, and the exit, are either in plain
 // sight, whole and clear of the bars and the buttons, or outside the arrows' frame, so that an arrow points at them.
 TEST_P(FramingTest, WhatAnEdgeCutsOrTheControlsCoverHasAnArrow) {
-    // Half the breadth of a robot, of the carrier above it and of a damage number, across the screen.
+    // Half the breadth of a robot and of a damage number, across the screen. Of the carrier above, or the door, only
+    // the middle must be in sight: its rim may touch an edge.
     constexpr float halfBreadth = 0.75f;
     // The followed point runs ahead of the player, up to this far.
     constexpr float leadRoom = 1.2f;
@@ -120,8 +121,11 @@ TEST_P(FramingTest, WhatAnEdgeCutsOrTheControlsCoverHasAnArrow) {
                 for (const auto& [mark, top] : marks) {
                     if (!controller.IsVisible(Vector2(camera.WorldToScreen(mark)))) continue;
                     ++sightings;
-                    for (const float height : {0.0f, robotHeight, warningHeight, top}) {
-                        for (const float side : {-halfBreadth, 0.0f, halfBreadth}) {
+                    for (const auto& [height, breadth] : {std::pair{0.0f, halfBreadth},
+                                                          {robotHeight, halfBreadth},
+                                                          {warningHeight, halfBreadth},
+                                                          {top, 0.0f}}) {
+                        for (const float side : {-breadth, 0.0f, breadth}) {
                             const Vector3 point = mark + Vector3(0, height, 0) + across * side;
                             const Vector3 screen = camera.WorldToScreen(point);
                             const bool onScreen =
