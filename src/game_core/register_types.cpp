@@ -7,6 +7,7 @@
 #include "game_core/camera/camera_config.h"
 #include "game_core/camera/camera_cut.h"
 #include "game_core/camera/camera_follow.h"
+#include "game_core/camera/camera_framing.h"
 #include "game_core/camera/camera_settings_debug.h"
 #include "game_core/camera/camera_shake.h"
 #include "game_core/camera/world_followers.h"
@@ -35,6 +36,7 @@ void RegisterGameCoreTypes(TypeRegistry& types) {
     types.Add<CameraCutOnRoomEntered>();
     types.Add<CameraDistanceBehaviour>();
     types.Add<CameraFollowPoint>();
+    types.Add<CameraFramingBehaviour>();
     types.Add<CameraInstaller>();
     types.Add<CameraSettingsDebug>();
     types.Add<CameraShakeExtension>();

@@ -3,6 +3,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/time.h"
 #include "engine/widgets/controls.h"
+#include "game_core/camera/camera_framing.h"
 #include "game_core/camera/camera_settings_debug.h"
 #include "game_core/camera/camera_shake.h"
 #include "game_core/camera/camera_system.h"
@@ -55,6 +56,39 @@ TEST_F(CameraTest, ThePanelTunesTheCameraAndStopsTheGameOnlyWhileItShows) {
 
     driver().RunCommand("ShowCameraEditor false");
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// The rectangle around the followed point is seen whole and just so on any shape of screen: the taller one sees further
+// up and down, the wider one further to the sides.
+TEST_F(CameraTest, TheFramedGroundJustFitsEveryShapeOfScreen) {
+    // What each sees across and up the screen at the followed point.
+    std::vector<Vector2> reaches;
+    for (const Vector2Int& size : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(768, 1024)}) {
+        Boot({}, {.screenSize = size});
+        Tick();
+        const Camera& camera = *Camera::main();
+        const auto& ground = *Scenes::Find<CameraFramingBehaviour>();
+        const auto& framing = *Scenes::Find<FramingFollow>();
+        const Vector3 focus = camera.ViewportToWorld({framing.screenX, 1 - framing.screenY, framing.cameraDistance});
+        const Vector3 across = camera.transform().right();
+        const Vector3 ahead = glm::normalize(Flattened(camera.transform().forward()));
+        float outermost = 0;
+        for (const float side : {-0.5f, 0.5f}) {
+            for (const float along : {-ground.behind, ground.ahead}) {
+                const Vector3 corner = focus + across * side * ground.width + ahead * along;
+                const Vector2 fromCenter = Vector2(camera.WorldToViewport(corner)) - 0.5f;
+                outermost = std::max({outermost, std::abs(fromCenter.x), std::abs(fromCenter.y)});
+            }
+        }
+        EXPECT_NEAR(outermost, 0.5f, 1e-3f) << size.x << "x" << size.y;
+
+        reaches.push_back(camera.HalfExtentsAt(framing.cameraDistance));
+        Shutdown();
+    }
+    const Vector2 phone = reaches[0], tall = reaches[1], wide = reaches[2];
+    EXPECT_NEAR(tall.x, phone.x, 0.01f);
+    EXPECT_GT(tall.y, phone.y * 1.2f);
+    EXPECT_GT(wide.x, phone.x * 1.2f);
 }
 
 TEST_F(CameraTest, TheCameraSystemTurnsTheListenersToTheCamera) {

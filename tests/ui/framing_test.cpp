@@ -1,3 +1,4 @@
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/files.h"
 #include "engine/host/default_folders.h"
 #include "engine/host/device.h"
@@ -5,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/ui_rect.h"
+#include "game_core/map/room_grid.h"
 #include "game_core/map/room_markers.h"
 #include "ui/hud/poi_arrows.h"
 #include "ui/screen_test.h"
@@ -17,6 +19,18 @@ class FramingTest : public ScreenTest, public testing::WithParamInterface<Vector
 protected:
     static constexpr std::array bars{"Level", "HealthBar", "CoinCounter", "WaveBar", "Rooms"};
     static constexpr std::array buttons{"DashButton", "GrenadeButton", "ShockwaveButton", "TurretButton"};
+    // A carrier drops its enemy from this height; a robot's warning shows above its head.
+    static constexpr float robotHeight = 2, warningHeight = 3.6f, carrierHeight = 5, doorHeight = 3;
+
+    static std::vector<std::string> Rooms() {
+        std::vector<std::string> rooms;
+        for (const auto& file : std::filesystem::directory_iterator(DefaultContentFolder() / "rooms")) {
+            const std::string name = file.path().stem().string();
+            if (name.starts_with("Room") && name != "Room") rooms.push_back(name);
+        }
+        std::ranges::sort(rooms);
+        return rooms;
+    }
 
     /// A run whose first room is laid out as the named one, a second after it began.
     void BootInto(const std::string& room) {
@@ -24,18 +38,19 @@ protected:
         Boot({{"Room01.json", layout}}, {.screenSize = GetParam()});
         EnterGameplay();
         app().RunFor(1);
+        _covers.clear();
+        for (const auto& names : {std::span<const char* const>(bars), std::span<const char* const>(buttons)}) {
+            for (const char* name : names) _covers.emplace_back(name, UIRect::Of(Cover(name)).screenBounds());
+        }
     }
 
     /// The bar or button that lies over the point, or nothing when the point is off the screen or in plain sight.
-    static std::string CoverOf(const Vector3& point) {
+    std::string CoverOf(const Vector3& point) const {
         const Vector3 screen = Camera::main()->WorldToScreen(point);
         const Vector2 size = Device::screenSize();
         if (screen.z <= 0 || screen.x <= 0 || screen.y <= 0 || screen.x >= size.x || screen.y >= size.y) return {};
-        for (const char* name : bars) {
-            if (UIRect::Of(Cover(name)).ContainsScreenPoint(Vector2(screen))) return name;
-        }
-        for (const char* name : buttons) {
-            if (UIRect::Of(Cover(name)).ContainsScreenPoint(Vector2(screen))) return name;
+        for (const auto& [name, rect] : _covers) {
+            if (rect.Contains(Vector2(screen))) return name;
         }
         return {};
     }
@@ -44,17 +59,13 @@ protected:
         const char* parent = std::ranges::count(bars, std::string_view(name)) > 0 ? "Hud" : "SkillButtons";
         return *Scenes::FindByName(parent)->FindChild(name);
     }
+
+    std::vector<std::pair<std::string, Rect>> _covers;
 };
 
 // Where the enemies land, stand and warn, and the exit, at the moment the player enters each room.
 TEST_P(FramingTest, NothingThatMattersStartsUnderTheBarsOrTheButtons) {
-    // A carrier drops its enemy from this height.
-    constexpr float robotHeight = 2, warningHeight = 3.6f, carrierHeight = 5, doorHeight = 3;
-    std::vector<std::string> rooms;
-    for (const auto& file : std::filesystem::directory_iterator(DefaultContentFolder() / "rooms")) {
-        const std::string name = file.path().stem().string();
-        if (name.starts_with("Room") && name != "Room") rooms.push_back(name);
-    }
+    const std::vector<std::string> rooms = Rooms();
     ASSERT_GE(rooms.size(), 8u);
     for (const std::string& room : rooms) {
         BootInto(room);
@@ -72,6 +83,63 @@ TEST_P(FramingTest, NothingThatMattersStartsUnderTheBarsOrTheButtons) {
         for (const Vector3& point : points) {
             EXPECT_EQ(CoverOf(point), "") << room << " at " << point.x << ", " << point.y << ", " << point.z;
         }
+        Shutdown();
+    }
+}
+
+// Wherever the player goes, a robot that lands, stands or warns at a spawn point, and the exit, are either in plain
+// sight, whole and clear of the bars and the buttons, or outside the arrows' frame, so that an arrow points at them.
+TEST_P(FramingTest, WhatAnEdgeCutsOrTheControlsCoverHasAnArrow) {
+    // Half the breadth of a robot and of a damage number, across the screen. Of the carrier above, or the door, only
+    // the middle must be in sight: its rim may touch an edge.
+    constexpr float halfBreadth = 0.75f;
+    // The followed point runs ahead of the player, up to this far.
+    constexpr float leadRoom = 1.2f;
+    for (const std::string& room : Rooms()) {
+        BootInto(room);
+        const auto& controller = In<POIArrowsController>("EdgeArrows");
+        Camera& camera = *Camera::main();
+        auto& framing = *Scenes::Find<FramingFollow>();
+        framing.damping = 0;
+        const Vector3 across = camera.transform().right();
+        const Vector2 size = Device::screenSize();
+
+        std::vector<std::pair<Vector3, float>> marks;
+        for (const EnemySpawnPoint* spawn : Scenes::FindAll<EnemySpawnPoint>())
+            marks.emplace_back(spawn->transform().position(), carrierHeight);
+        for (const MapExitTriggerBehaviour* exit : Scenes::FindAll<MapExitTriggerBehaviour>())
+            marks.emplace_back(exit->transform().position(), doorHeight);
+        ASSERT_GT(marks.size(), 5u) << room;
+
+        const Rect floor = Scenes::Find<RoomGrid>()->bounds();
+        SceneObject& focus = Scenes::Create("Focus");
+        int sightings = 0;
+        for (float x = floor.min.x - leadRoom; x <= floor.max.x + leadRoom; x += 0.5f) {
+            for (float z = floor.min.y - leadRoom; z <= floor.max.y + leadRoom; z += 0.5f) {
+                focus.transform().setPosition({x, 0, z});
+                camera.transform().setPosition(framing.Follow(focus.transform(), camera));
+                for (const auto& [mark, top] : marks) {
+                    if (!controller.IsVisible(Vector2(camera.WorldToScreen(mark)))) continue;
+                    ++sightings;
+                    for (const auto& [height, breadth] : {std::pair{0.0f, halfBreadth},
+                                                          {robotHeight, halfBreadth},
+                                                          {warningHeight, halfBreadth},
+                                                          {top, 0.0f}}) {
+                        for (const float side : {-breadth, 0.0f, breadth}) {
+                            const Vector3 point = mark + Vector3(0, height, 0) + across * side;
+                            const Vector3 screen = camera.WorldToScreen(point);
+                            const bool onScreen =
+                                screen.z > 0 && screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y;
+                            const std::string cover = onScreen ? CoverOf(point) : "the edge";
+                            ASSERT_EQ(cover, "") << room << ": with the camera on " << x << ", " << z << " the mark at "
+                                                 << mark.x << ", " << mark.z << " is cut at " << height << " high, "
+                                                 << side << " aside, on " << screen.x << ", " << screen.y;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(sightings, 100) << room;
         Shutdown();
     }
 }

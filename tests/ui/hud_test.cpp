@@ -1,7 +1,10 @@
 #include "common/behaviours/pause_manager.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/ui_rect.h"
+#include "game_core/camera/camera_framing.h"
 #include "game_core/state/game_state.h"
 #include "ui/hud/danger_signs.h"
 #include "ui/hud/player_bars.h"
@@ -137,6 +140,25 @@ TEST_F(HudTest, ArrowsSitOnTheMarginsAlsoOnACentreLine) {
     EXPECT_TRUE(arrows().empty());
 }
 
+TEST_F(HudTest, ArrowsPointAtWhatAnEdgeCutsOrAButtonHidesButNotAtWhatStandsLow) {
+    const auto& controller = In<POIArrowsController>("EdgeArrows");
+    const Vector2 size = Device::screenSize();
+    const Vector2 dash = UIRect::Of(app().Named("DashButton")).screenCenter();
+    const struct {
+        const char* where;
+        Vector2 target;
+        bool hasArrow;
+    } cases[] = {{"by the left edge", {size.x * controller.sideOffsetNorm / 2, size.y / 2}, true},
+                 {"under the bars", {size.x / 2, size.y * (1 - controller.topOffsetNorm / 2)}, true},
+                 {"under a button", dash, true},
+                 {"below a button", {dash.x, dash.y / 3}, true},
+                 {"low on the left", {size.x / 4, size.y * controller.botOffsetNorm / 2}, false}};
+    for (const auto& [where, target, hasArrow] : cases) {
+        MarkAt(target);
+        EXPECT_EQ(arrows().size(), hasArrow ? 1u : 0u) << where;
+    }
+}
+
 TEST_F(HudTest, RoomMarkersShowWhatIsDoneAndWhatIsAhead) {
     using enum StageWaveImage::WaveState;
     auto& hub = In<StageWaveImagesHub>("RunScreen");
@@ -197,7 +219,8 @@ using HudInAFightTest = ScreenTest;
 TEST_F(HudInAFightTest, TheWaveBarAndTheArrowsFollowTheEnemiesAndThenTheExit) {
     // So narrow that only the player is in sight.
     BootStage({{WaveOf(2)}, {WaveOf(1)}}, {}, {.screenSize = {10, 960}});
-    Camera::main()->minAspect = 0;
+    Scenes::Find<CameraFramingBehaviour>()->setEnabled(false);
+    Scenes::Find<VirtualCamera>()->fieldOfView = 45;
     const auto& controller = In<POIArrowsController>("EdgeArrows");
     const auto arrowColors = [&] {
         std::vector<Color> colors;

@@ -106,9 +106,15 @@ bool UIRect::ContainsScreenPoint(Vector2 screenPoint) {
     return point && bounds().Contains(*point);
 }
 
-Vector2 UIRect::screenCenter() {
-    const Vector2 center = bounds().center();
-    const Vector3 point = transform().TransformPoint({center, 0});
+Vector2 UIRect::screenCenter() { return ToScreen(bounds().center()); }
+
+Rect UIRect::screenBounds() {
+    const Vector2 corner = ToScreen(bounds().min), opposite = ToScreen(bounds().max);
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+Vector2 UIRect::ToScreen(Vector2 localPoint) {
+    const Vector3 point = transform().TransformPoint({localPoint, 0});
     Canvas* canvas = Canvas::Showing(object());
     return canvas ? canvas->WorldToScreen(point) : Vector2(point);
 }

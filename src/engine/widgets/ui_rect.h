@@ -66,6 +66,8 @@ public:
     std::optional<Vector2> ScreenToLocal(Vector2 screenPoint);
     bool ContainsScreenPoint(Vector2 screenPoint);
     Vector2 screenCenter();
+    /// The upright rectangle of the screen, in pixels, that its corners span.
+    Rect screenBounds();
 
     /// Has the layout around it redone before the frame is drawn.
     void InvalidateLayout();
@@ -77,6 +79,8 @@ public:
 private:
     friend class StackLayout;
     friend class Widgets;
+
+    Vector2 ToScreen(Vector2 localPoint);
 
     /// What the content says. It is read once; from then on the anchors and the Transform hold the truth.
     struct Design {
