@@ -91,6 +91,27 @@ TEST_F(CameraTest, TheFramedGroundJustFitsEveryShapeOfScreen) {
     EXPECT_GT(wide.x, phone.x * 1.2f);
 }
 
+// A taller screen would look far past the room's end from a followed point low on it, so a run raises the point there,
+// gliding to it from the menu's place; the menu and a phone of the usual shape keep the place of the content.
+TEST_F(CameraTest, ARunRaisesTheFollowedPointOnATallerScreenOnly) {
+    for (const auto& [size, inPlay] : {std::pair{Vector2Int(540, 1260), 0.5f}, {Vector2Int(540, 960), 0.64f}}) {
+        SCOPED_TRACE(size.y);
+        Boot({}, {.screenSize = size});
+        Tick();
+        const auto& framing = *Scenes::Find<FramingFollow>();
+        EXPECT_NEAR(framing.screenPoint().y, 0.64f, 1e-3f);
+
+        EnterGameplay();
+        Tick(3);
+        if (inPlay < 0.6f) {
+            EXPECT_GT(framing.screenPoint().y, inPlay + 0.01f) << "it glides";
+        }
+        app().RunFor(1);
+        EXPECT_NEAR(framing.screenPoint().y, inPlay, 2e-3f);
+        Shutdown();
+    }
+}
+
 TEST_F(CameraTest, TheCameraSystemTurnsTheListenersToTheCamera) {
     Boot({{"Sign.json", R"({"type": "Template", "behaviours": {"FaceTowardsMainCamera": {}}})"}});
     SceneObject& sign = app().Instantiate("Sign");

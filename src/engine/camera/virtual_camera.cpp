@@ -41,24 +41,30 @@ void VirtualCamera::CallExtensions(CameraStage stage, CameraState& state) const 
 
 void FramingFollow::Fields(FieldList& fields) {
     fields.Add("cameraDistance", cameraDistance).Add("screenX", screenX).Add("screenY", screenY);
-    fields.Add("damping", damping).Add("cutDistance", cutDistance);
+    fields.Add("damping", damping).Add("cutDistance", cutDistance).Add("shiftTime", shiftTime);
 }
 
 Vector3 FramingFollow::Follow(Transform& target, const Camera& camera) {
+    constexpr float lagLeftAfterDamping = 0.01f;
     const Vector3 position = target.position();
+    const Vector2 wantedScreenPoint(screenX, screenY);
     if (_target.get() != &target || damping <= 0 || !(glm::distance(position, _targetPosition) <= cutDistance)) {
         _focus = position;
+        _screenPoint = wantedScreenPoint;
     } else if (Time::deltaTime() > 0) {
         // Exact for a target that moves evenly through the frame, so uneven frame times cause no judder.
-        constexpr float lagLeftAfterDamping = 0.01f;
         const float decay = -std::log(lagLeftAfterDamping) * Time::deltaTime() / damping;
         const Vector3 steadyLag = (position - _targetPosition) / decay;
         _focus = position - steadyLag + (_focus - _targetPosition + steadyLag) * std::exp(-decay);
+        _screenPoint = shiftTime > 0 ? glm::mix(wantedScreenPoint, _screenPoint,
+                                                std::pow(lagLeftAfterDamping, Time::deltaTime() / shiftTime))
+                                     : wantedScreenPoint;
     }
     _target = &target;
     _targetPosition = position;
 
-    const Vector2 onScreen = Vector2(2 * screenX - 1, 1 - 2 * screenY) * camera.HalfExtentsAt(cameraDistance);
+    const Vector2 onScreen =
+        Vector2(2 * _screenPoint.x - 1, 1 - 2 * _screenPoint.y) * camera.HalfExtentsAt(cameraDistance);
     return _focus - transform().rotation() * Vector3(onScreen, cameraDistance);
 }
 

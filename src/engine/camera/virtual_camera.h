@@ -56,6 +56,9 @@ public:
     float damping = 0.5f;
     /// A target that jumps further than this in a frame is cut to.
     float cutDistance = 5;
+    /// The seconds of game time that it takes to move nearly all the way to a new place on the screen; a cut takes
+    /// it at once.
+    float shiftTime = 0.5f;
 
     void Fields(FieldList& fields) override;
 
@@ -63,11 +66,14 @@ public:
     Vector3 Follow(Transform& target, const Camera& camera);
     /// The next frame puts the target in its place at once, as it does for a new target.
     void Cut() { _target = nullptr; }
+    /// Where the target stands on the screen now, on its way to (screenX, screenY).
+    Vector2 screenPoint() const { return _target ? _screenPoint : Vector2(screenX, screenY); }
 
 private:
     Ref<Transform> _target;
     Vector3 _targetPosition;
     Vector3 _focus;
+    Vector2 _screenPoint;
 };
 
 }  // namespace Corvane::Engine

@@ -22,6 +22,7 @@ public:
 
     /// Holds the first and the last value outside the keys; 0 without keys.
     float Evaluate(float time) const;
+    bool isEmpty() const { return _keys.empty(); }
 
 private:
     float SlopeAt(std::size_t index) const;

@@ -2,12 +2,16 @@
 
 #include "engine/assets/fields.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/injection/container.h"
 #include "engine/render/camera.h"
+#include "game_core/state/game_state.h"
 
 namespace Corvane {
 
+void CameraFramingBehaviour::Inject(Container& container) { container.Fill(_contexts); }
+
 void CameraFramingBehaviour::Fields(FieldList& fields) {
-    fields.Add("width", width).Add("ahead", ahead).Add("behind", behind);
+    fields.Add("width", width).Add("ahead", ahead).Add("behind", behind).Add("screenYInPlay", screenYInPlay);
 }
 
 float CameraFramingBehaviour::FittingHalfTangent(const Quaternion& rotation, float distance, Vector2 screenPoint,
@@ -41,14 +45,24 @@ float CameraFramingBehaviour::FittingHalfTangent(const Quaternion& rotation, flo
 void CameraFramingBehaviour::OnCreate() {
     _camera = object().Find<VirtualCamera>();
     _framing = object().Find<FramingFollow>();
+    if (_framing) _menuScreenY = _framing->screenY;
+}
+
+void CameraFramingBehaviour::PlaceFollowedPoint(float aspect) {
+    const bool isInPlay = _contexts && _contexts->game.hasGameState() && IsInGameplay(_contexts->game);
+    const std::pair placement(isInPlay, aspect);
+    if (_placedFor == placement) return;
+    _placedFor = placement;
+    _framing->screenY = isInPlay && !screenYInPlay.isEmpty() ? screenYInPlay.Evaluate(aspect) : _menuScreenY;
 }
 
 void CameraFramingBehaviour::OnLateUpdate() {
     const Camera* screen = Camera::main();
     if (!_camera || !_framing || !screen) return;
+    PlaceFollowedPoint(screen->aspect());
     const Fit fit{screen->aspect(),
                   _framing->cameraDistance,
-                  {_framing->screenX, _framing->screenY},
+                  _framing->screenPoint(),
                   {width, ahead, behind},
                   transform().rotation()};
     if (fit == _fittedTo) return;
