@@ -312,6 +312,16 @@ TEST_F(PhysicsTest, RaysFindTheClosestSurface) {
     EXPECT_EQ(Physics::CastRay({0, 1, 0}, Axis::right, 99, LayerMask::Of({"Walls"}))->distance, 4);
     EXPECT_TRUE(Physics::TouchesSphere({3.6f, 1, 1.2f}, 0.5f, LayerMask::Of({"Walls"})));
     EXPECT_FALSE(Physics::TouchesSphere({3.6f, 1, 1.4f}, 0.5f, LayerMask::Of({"Walls"})));
+
+    // A sphere meets the edge that a ray beside it passes, and what it starts in at once.
+    const LayerMask walls = LayerMask::Of({"Walls"});
+    const auto grazing = Physics::CastSphere({0, 1, 1.3f}, 0.5f, Axis::right, 9, walls);
+    ASSERT_TRUE(grazing);
+    EXPECT_EQ(grazing->collider->object().name(), "Wall");
+    EXPECT_NEAR(grazing->distance, 3.6f, 0.01f);
+    EXPECT_FALSE(Physics::CastSphere({0, 1, 1.6f}, 0.5f, Axis::right, 9, walls));
+    EXPECT_FALSE(Physics::CastSphere({0, 1, 1.3f}, 0.5f, Axis::right, 3.5f, walls));
+    EXPECT_EQ(Physics::CastSphere({5, 1, 0}, 0.1f, Axis::right, 9, walls)->distance, 0);
 }
 
 TEST_F(PhysicsTest, ABodyThatMovesALittleIsFoundWhereItIsNow) {

@@ -1,6 +1,8 @@
 #include "engine/assets/asset_library.h"
+#include "engine/navigation/navigation.h"
 #include "game_core/state/game_state.h"
 #include "game_support/fight_test.h"
+#include "gameplay/ai/ai_service.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/player/player_system.h"
 #include "gameplay/weapons/attacker.h"
@@ -52,6 +54,95 @@ TEST_F(AITest, AnEnemyWakesApproachesAndStopsToAttack) {
     EXPECT_EQ(enemy->aIState().value, AIState::Attacking);
     ASSERT_TRUE(AwaitNextAttack(enemy));
     EXPECT_TRUE(app().RunUntil([&] { return DistanceTo(enemy) < 5; }));
+}
+
+TEST_F(AITest, AnEnemySeesWhatItsShotsWouldHitOnTheirWay) {
+    StartFight({{"TestShotView.json", R"({"base": "ShotBase", "behaviours": {"SphereCollider": {"radius": 0.25}}})"},
+                {"TestWeapon.json", WeaponOf("RangedWeapon", R"("range": 12, "projectile": "TestShot")")},
+                {"Clawed.json", R"({"base": "Fighter", "weapons": ["Claw"]})"},
+                {"Claw.json", WeaponOf("MeleeWeapon", R"("range": 2.2)")}});
+    const AIService& sight = Resolve<AIService>();
+    const EntityRef gunner = SpawnTarget({});
+    const EntityRef clawed = Spawn({}, "Clawed");
+    Tick(3);
+    // Lanes along the block's face, which lies at z = 0.95 from x = -6.95 to -5.05.
+    struct Case {
+        std::string_view what;
+        Vector3 from;
+        Vector3 to;
+        bool isSeen;
+        bool isShotSeen;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"grazing the block", {-9, 0, 1.05f}, {-3, 0, 1.05f}, true, false},
+             {"clear of it", {-9, 0, 1.25f}, {-3, 0, 1.25f}, true, true},
+             {"from inside it", {-6, 0, 0}, {-3, 0, 0}, true, false},
+             {"through it", {-9, 0, 0}, {-3, 0, 0}, false, false},
+         }) {
+        SCOPED_TRACE(each.what);
+        for (const EntityRef& attacker : {gunner, clawed}) {
+            Teleport(*attacker, each.from);
+            Tick();
+            ASSERT_LT(glm::distance(Flattened(MuzzlePositionOf(*attacker)), each.from), 1e-3f);
+        }
+        EXPECT_EQ(!sight.IsViewObstructed(each.from, each.to), each.isSeen);
+        EXPECT_EQ(!sight.IsShotObstructed(*gunner, each.to), each.isShotSeen);
+        // A blow has no width.
+        EXPECT_EQ(!sight.IsShotObstructed(*clawed, each.to), each.isSeen);
+    }
+}
+
+TEST_F(AITest, AnEnemyNearEnoughWhoseShotsWouldHitABlockWalksOn) {
+    StartFight({{"TestShotView.json", R"({"base": "ShotBase", "behaviours": {"SphereCollider": {"radius": 0.25}}})"},
+                {"TestWeapon.json", WeaponOf("RangedWeapon", R"("range": 12, "projectile": "TestShot")")}});
+    const AIService& sight = Resolve<AIService>();
+    // The line between the two clears the block's face by 0.1, which a shot of this width does not.
+    Teleport(player(), {-3.6f, 0, 1.05f});
+    const EntityRef enemy = Spawn({-8.4f, 0, 1.05f});
+    ASSERT_TRUE(AwaitState(enemy, AIState::Approaching, 0.5));
+    const float distance = DistanceTo(enemy);
+    ASSERT_GT(distance, enemy->minDistanceToDefender().value);
+    ASSERT_LT(distance, enemy->optimalDistanceToDefender().value);
+    ASSERT_TRUE(sight.IsShotObstructed(*enemy, position()));
+    EXPECT_TRUE(app().RunUntil([&] { return !sight.IsShotObstructed(*enemy, position()); }, 5));
+}
+
+TEST_F(AITest, ApproachPointsLieWhereTheEnemyCanStand) {
+    StartWithGun();
+    AIService& ai = Resolve<AIService>();
+    // Straight away from the player, 4.5 further on, is the platform's far edge.
+    Teleport(player(), {0, 0, -8.4f});
+    const EntityRef enemy = SpawnTarget({0, 0, -11});
+    enemy->ReplaceTargetDefenderEntityId(player().id().value);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(ai.FindApproachPosition(enemy.get()));
+        const Vector3 point = player().position().value + enemy->approachPlayerOffset().value;
+        const std::optional<Vector3> standing = Navigation::NearestPoint(point, 1);
+        ASSERT_TRUE(standing);
+        EXPECT_LT(glm::distance(Flattened(*standing), Flattened(point)), 0.05f) << point.z;
+    }
+}
+
+TEST_F(AITest, ARobotWiderThanTheWalkwaysGetsRoundTheCornersOfABlock) {
+    StartFight({{"Wide.json", R"({"base": "Fighter", "template": {"base": "EnemyBase",
+        "behaviours": {"CapsuleCollider": {"radius": 0.8}},
+        "children": {"Body": {"behaviours": {"MeshRenderer": {"model": "Bolt"}}}}}})"}});
+    struct Case {
+        Vector3 start;
+        Vector3 goal;
+    };
+    for (const Case& each :
+         std::initializer_list<Case>{{{-9, 0, 1.9f}, {-3, 0, -2.5f}}, {{-6, 0, 2.2f}, {-3.5f, 0, -1}}}) {
+        const EntityRef robot = Spawn(each.start, "Wide");
+        robot->setKeepLookingForTargetDefender(false);
+        Tick(3);
+        robot->ReplaceDestination(each.goal);
+        robot->ReplaceSpeed(4);
+        EXPECT_TRUE(app().RunUntil([&] { return AIService::HasArrivedAt(robot.get(), each.goal); }, 10))
+            << "stuck at " << robot->position().value.x << ", " << robot->position().value.z;
+        robot->setDestroy(true);
+        Tick();
+    }
 }
 
 TEST_F(AITest, AnEnemyWalksAroundAPit) {

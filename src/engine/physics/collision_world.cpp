@@ -136,9 +136,11 @@ std::vector<Proxy*>& CollisionWorld::Near(const Extent& extent, LayerMask layers
     return _found;
 }
 
-std::vector<Proxy*>& CollisionWorld::NearSegment(const Vector3& from, const Vector3& to, LayerMask layers) {
-    const Extent reach = Extent{glm::min(from, to), glm::max(from, to)}.Grown(touchDistance);
-    _grid.ForEachProxyAlong(from, to, touchDistance, layers, Triggers::Include, StartSearch(reach));
+std::vector<Proxy*>& CollisionWorld::NearSegment(const Vector3& from, const Vector3& to, LayerMask layers,
+                                                 float radius) {
+    const float margin = radius + touchDistance;
+    const Extent reach = Extent{glm::min(from, to), glm::max(from, to)}.Grown(margin);
+    _grid.ForEachProxyAlong(from, to, margin, layers, Triggers::Include, StartSearch(reach));
     return _found;
 }
 

@@ -62,8 +62,8 @@ public:
 
     /// What may reach into an extent, in no particular order, in a list that lasts until the next search.
     std::vector<Proxy*>& Near(const Extent& extent, LayerMask layers, Triggers triggers = Triggers::Include);
-    /// The same for a segment, whose ends are finite.
-    std::vector<Proxy*>& NearSegment(const Vector3& from, const Vector3& to, LayerMask layers);
+    /// The same for a segment, whose ends are finite, or for what comes within a radius of it.
+    std::vector<Proxy*>& NearSegment(const Vector3& from, const Vector3& to, LayerMask layers, float radius = 0);
 
 private:
     static ColliderShape ShapeOf(const Proxy& proxy);

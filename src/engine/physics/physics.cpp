@@ -89,6 +89,30 @@ const std::vector<RayHit>& Physics::CastRayAll(const Vector3& origin, const Vect
     return hits;
 }
 
+std::optional<RayHit> Physics::CastSphere(const Vector3& origin, float radius, const Vector3& direction,
+                                          float maxDistance, LayerMask layers) {
+    const BusyTimer timer(current()._busySeconds);
+    const Vector3 unit = direction / glm::length(direction);
+    if (!IsFinite(origin + unit + radius) || !(maxDistance >= 0)) return std::nullopt;
+
+    CollisionWorld& colliders = world();
+    colliders.PrepareForQuery();
+    const float length = std::min(maxDistance, longestRay);
+    const Vector3 move = unit * length;
+    const ColliderShape sphere{.center = origin + move, .radius = radius};
+    std::optional<RayHit> closest;
+    std::uint64_t closestSerial = 0;
+    for (const Proxy* proxy : colliders.NearSegment(origin, sphere.center, layers, radius)) {
+        const std::optional<float> touch = FirstTouch(sphere, move, proxy->shape);
+        if (!touch) continue;
+        const float distance = *touch * length;
+        if (closest && std::pair(closest->distance, closestSerial) < std::pair(distance, proxy->serial)) continue;
+        closest = RayHit{.collider = proxy->collider, .point = origin + unit * distance, .distance = distance};
+        closestSerial = proxy->serial;
+    }
+    return closest;
+}
+
 bool Physics::TouchesSphere(const Vector3& center, float radius, LayerMask layers) {
     const BusyTimer timer(current()._busySeconds);
     if (!IsFinite(center + radius)) return false;

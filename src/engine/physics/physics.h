@@ -46,6 +46,10 @@ public:
     /// Every hit, closest first, in a list that lasts until the next ray.
     static const std::vector<RayHit>& CastRayAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  LayerMask layers = defaultRayLayers);
+    /// The closest collider that a sphere touches on its way along a line, with the sphere's centre at that moment as
+    /// the point; the normal is left zero. Unlike a ray, a sphere touches a collider that it starts in, at once.
+    static std::optional<RayHit> CastSphere(const Vector3& origin, float radius, const Vector3& direction,
+                                            float maxDistance, LayerMask layers = defaultRayLayers);
     static bool TouchesSphere(const Vector3& center, float radius, LayerMask layers);
     /// The time spent in steps and queries since the start, for profiling.
     static double busySeconds() { return current()._busySeconds; }

@@ -4,11 +4,16 @@
 
 #include "common/behaviours/component_cache.h"
 #include "engine/core/random.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/template.h"
 #include "game_core/movement/entity_mover.h"
 #include "game_core/movement/speed_systems.h"
 #include "game_core/random/game_random.h"
+#include "gameplay/projectiles/projectile.h"
 #include "gameplay/weapons/attacker.h"
+#include "gameplay/weapons/ranged_weapons.h"
 
 namespace Corvane {
 
@@ -17,6 +22,17 @@ void AIService::Inject(Container& container) { container.Fill(_componentCache); 
 bool AIService::IsViewObstructed(const Vector3& startPosition, const Vector3& endPosition) const {
     const Vector3 line = endPosition - startPosition;
     const std::optional<RayHit> hit = Physics::CastRay(startPosition, line, glm::length(line), _obstaclesLayerMask);
+    return hit && EntityMover::HitObstacle(*_componentCache, _contexts, *hit);
+}
+
+bool AIService::IsShotObstructed(const GameEntity& attacker, const Vector3& target) const {
+    const Vector3 muzzle = MuzzlePositionOf(attacker);
+    const float radius = ShotRadiusOf(attacker);
+    if (radius <= 0) return IsViewObstructed(muzzle, target);
+
+    const Vector3 start(muzzle.x, Projectile::flightHeight, muzzle.z);
+    const Vector3 line = Vector3(target.x, Projectile::flightHeight, target.z) - start;
+    const std::optional<RayHit> hit = Physics::CastSphere(start, radius, line, glm::length(line), _obstaclesLayerMask);
     return hit && EntityMover::HitObstacle(*_componentCache, _contexts, *hit);
 }
 
@@ -45,9 +61,10 @@ bool AIService::FindApproachPosition(GameEntity* character) const {
     for (int i = 0; i <= randomTries; ++i) {
         const float turn = i < randomTries ? OrbitalRandom::Range(-1.0f, 1.0f) * widestTurn : 0;
         const float angle = std::atan2(away.z, away.x) + glm::radians(turn);
-        const Vector3 offset = distance * Vector3(std::cos(angle), 0, std::sin(angle));
-        if (IsViewObstructed(defender, defender + offset)) continue;
-        character->ReplaceApproachPlayerOffset(offset);
+        const std::optional<Vector3> point =
+            WalkablePointNear(defender + distance * Vector3(std::cos(angle), 0, std::sin(angle)), distance);
+        if (!point || IsViewObstructed(defender, *point)) continue;
+        character->ReplaceApproachPlayerOffset(*point - defender);
         return true;
     }
     return false;
@@ -84,6 +101,21 @@ void AIService::Dodge(GameEntity* enemy) const {
 bool AIService::HasArrivedAt(const GameEntity* character, const Vector3& point) {
     constexpr float arrivalDistance = 0.5f;
     return glm::distance(character->position().value, point) <= arrivalDistance;
+}
+
+float AIService::ShotRadiusOf(const GameEntity& attacker) {
+    const auto* weapon =
+        attacker.hasEquippedWeapon() ? dynamic_cast<RangedWeapon*>(&EquippedWeaponOf(attacker)) : nullptr;
+    const Template* view = weapon && weapon->projectile ? weapon->projectile->viewTemplate : nullptr;
+    const SphereCollider* collider = view ? view->original().Find<SphereCollider>() : nullptr;
+    return collider ? collider->shape().radius : 0;
+}
+
+std::optional<Vector3> AIService::WalkablePointNear(const Vector3& point, float searchDistance) {
+    // Walkers keep further from walls than they need to come to a point, so a point by a wall is never reached.
+    std::optional<Vector3> walkable = Navigation::NearestPoint(point, searchDistance);
+    if (walkable) walkable->y = point.y;
+    return walkable;
 }
 
 void AIInstaller::InstallBindings(Container& container) {

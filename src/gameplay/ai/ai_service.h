@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/names.h"
 #include "engine/scene/installers.h"
 #include "entity_model/entities.h"
@@ -19,12 +21,16 @@ public:
     void Inject(Container& container) override;
 
     bool IsViewObstructed(const Vector3& startPosition, const Vector3& endPosition) const;
+    /// Whether a wall would stop the attacker's shot at the point: its path from where the attacker's shots start,
+    /// as wide as they are, which a muzzle inside a wall blocks at once. An attack without shots looks along a line.
+    bool IsShotObstructed(const GameEntity& attacker, const Vector3& target) const;
     float GetDistanceToTargetDefender(const GameEntity* attacker) const;
     Vector3 GetTargetDefenderPosition(const GameEntity* attacker) const;
     /// Infinite while there is no player.
     float GetDistanceToPlayer(const GameEntity* character) const;
 
-    /// Chooses a place near the target that the target can see. False, changing nothing, when it finds none.
+    /// Chooses a place near the target that the target can see and the character can walk to. False, changing
+    /// nothing, when it finds none.
     bool FindApproachPosition(GameEntity* character) const;
     bool HasReachedApproachPosition(const GameEntity* character) const;
     /// Sends the enemy a few steps sideways, unless there are walls on both sides.
@@ -34,6 +40,11 @@ public:
     static bool HasArrivedAt(const GameEntity* character, const Vector3& point);
 
 private:
+    /// The radius of the attacker's shots, or 0 when it fires none that fly straight and meet walls.
+    static float ShotRadiusOf(const GameEntity& attacker);
+    /// Where a walker can stand that is nearest to a point, searching no further than the distance given.
+    static std::optional<Vector3> WalkablePointNear(const Vector3& point, float searchDistance);
+
     Contexts& _contexts;
     LayerMask _obstaclesLayerMask = LayerMask::Of({"Obstacles"});
     ComponentCache* _componentCache = nullptr;

@@ -51,7 +51,7 @@ protected:
     virtual void HandleWithoutTarget(GameEntity* /*enemy*/) {}
 
     bool CanAimAt(const GameEntity& enemy, const GameEntity& defender) const {
-        return !_aiService->IsViewObstructed(MuzzlePositionOf(enemy), defender.position().value);
+        return !_aiService->IsShotObstructed(enemy, defender.position().value);
     }
 
     AIService* _aiService = nullptr;
@@ -93,6 +93,9 @@ private:
             Halt(*enemy);
         } else if (hasArrived) {
             _aiService->FindApproachPosition(enemy);
+        } else {
+            // Near enough but with a wall in the way: standing there, it would fire at the wall for good.
+            WalkOn(enemy, defender.position().value);
         }
     }
 
