@@ -58,7 +58,8 @@ TEST_F(AITest, AnEnemyWakesApproachesAndStopsToAttack) {
 
 TEST_F(AITest, AnEnemySeesWhatItsShotsWouldHitOnTheirWay) {
     StartFight({{"TestShotView.json", R"({"base": "ShotBase", "behaviours": {"SphereCollider": {"radius": 0.25}}})"},
-                {"TestWeapon.json", WeaponOf("RangedWeapon", R"("range": 12, "projectile": "TestShot")")},
+                {"TestWeapon.json",
+                 WeaponOf("RangedWeapon", R"("range": 12, "projectileSpeed": 10, "projectile": "TestShot")")},
                 {"Clawed.json", R"({"base": "Fighter", "weapons": ["Claw"]})"},
                 {"Claw.json", WeaponOf("MeleeWeapon", R"("range": 2.2)")}});
     const AIService& sight = Resolve<AIService>();
@@ -94,7 +95,8 @@ TEST_F(AITest, AnEnemySeesWhatItsShotsWouldHitOnTheirWay) {
 
 TEST_F(AITest, AnEnemyNearEnoughWhoseShotsWouldHitABlockWalksOn) {
     StartFight({{"TestShotView.json", R"({"base": "ShotBase", "behaviours": {"SphereCollider": {"radius": 0.25}}})"},
-                {"TestWeapon.json", WeaponOf("RangedWeapon", R"("range": 12, "projectile": "TestShot")")}});
+                {"TestWeapon.json",
+                 WeaponOf("RangedWeapon", R"("range": 12, "projectileSpeed": 10, "projectile": "TestShot")")}});
     const AIService& sight = Resolve<AIService>();
     // The line between the two clears the block's face by 0.1, which a shot of this width does not.
     Teleport(player(), {-3.6f, 0, 1.05f});
