@@ -147,6 +147,38 @@ TEST_F(AITest, ARobotWiderThanTheWalkwaysGetsRoundTheCornersOfABlock) {
     }
 }
 
+// Right behind the block, the player can be seen from no place in the enemy's half, which would leave the enemy
+// standing behind the block for good.
+TEST_F(AITest, AnEnemyWithNoPlaceToShootFromClosesIn) {
+    StartFight({{"TestShotView.json", R"({"base": "ShotBase", "behaviours": {"SphereCollider": {"radius": 0.25}}})"},
+                {"TestWeapon.json",
+                 WeaponOf("RangedWeapon", R"("range": 12, "projectileSpeed": 10, "projectile": "TestShot")")}});
+    Teleport(player(), {-6, 0, 1.6f});
+    const EntityRef enemy = SpawnTarget({-6, 0, -4});
+    enemy->ReplaceTargetDefenderEntityId(player().id().value);
+    ASSERT_FALSE(Resolve<AIService>().FindApproachPosition(enemy.get()));
+    enemy->ReplaceAIState(AIState::Attacking);
+    EXPECT_TRUE(app().RunUntil([&] { return LossOf(player()) > 0; }, 15));
+}
+
+// Two robots that meet head-on in a gap one robot wide would push at each other for good.
+TEST_F(AITest, OfTwoEnemiesWalkingIntoEachOtherTheLaterMakesWay) {
+    StartWithGun();
+    const EntityRef first = SpawnTarget({2, 0, 6});
+    const EntityRef second = SpawnTarget({2, 0, 9});
+    for (const auto& [robot, goal] : {std::pair{first, Vector3(2, 0, 12)}, {second, Vector3(2, 0, 3)}}) {
+        robot->ReplaceAIState(AIState::Approaching);
+        robot->ReplaceDestination(goal);
+        robot->ReplaceSpeed(3);
+    }
+    EXPECT_TRUE(app().RunUntil(
+        [&] {
+            return AIService::HasArrivedAt(first.get(), {2, 0, 12});
+        },
+        10))
+        << "stuck at " << first->position().value.z << " and " << second->position().value.z;
+}
+
 TEST_F(AITest, AnEnemyWalksAroundAPit) {
     StartWith("MeleeWeapon", R"("range": 2.2)");
     const EntityRef enemy = Spawn({10, 0, 0});

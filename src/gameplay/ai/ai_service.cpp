@@ -26,13 +26,16 @@ bool AIService::IsViewObstructed(const Vector3& startPosition, const Vector3& en
 }
 
 bool AIService::IsShotObstructed(const GameEntity& attacker, const Vector3& target) const {
-    const Vector3 muzzle = MuzzlePositionOf(attacker);
-    const float radius = ShotRadiusOf(attacker);
-    if (radius <= 0) return IsViewObstructed(muzzle, target);
+    return IsShotObstructedFrom(attacker, MuzzlePositionOf(attacker), target);
+}
 
-    const Vector3 start(muzzle.x, Projectile::flightHeight, muzzle.z);
-    const Vector3 line = Vector3(target.x, Projectile::flightHeight, target.z) - start;
-    const std::optional<RayHit> hit = Physics::CastSphere(start, radius, line, glm::length(line), _obstaclesLayerMask);
+bool AIService::IsShotObstructedFrom(const GameEntity& attacker, const Vector3& start, const Vector3& target) const {
+    const float radius = ShotRadiusOf(attacker);
+    if (radius <= 0) return IsViewObstructed(start, target);
+
+    const Vector3 from(start.x, Projectile::flightHeight, start.z);
+    const Vector3 line = Vector3(target.x, Projectile::flightHeight, target.z) - from;
+    const std::optional<RayHit> hit = Physics::CastSphere(from, radius, line, glm::length(line), _obstaclesLayerMask);
     return hit && EntityMover::HitObstacle(*_componentCache, _contexts, *hit);
 }
 
@@ -61,9 +64,11 @@ bool AIService::FindApproachPosition(GameEntity* character) const {
     for (int i = 0; i <= randomTries; ++i) {
         const float turn = i < randomTries ? OrbitalRandom::Range(-1.0f, 1.0f) * widestTurn : 0;
         const float angle = std::atan2(away.z, away.x) + glm::radians(turn);
-        const std::optional<Vector3> point =
-            WalkablePointNear(defender + distance * Vector3(std::cos(angle), 0, std::sin(angle)), distance);
-        if (!point || IsViewObstructed(defender, *point)) continue;
+        const std::optional<Vector3> point = ReachablePointNear(
+            *character, defender + distance * Vector3(std::cos(angle), 0, std::sin(angle)), distance);
+        // Its shots from there must clear the walls too, or it would stand and fire into one.
+        if (!point || IsViewObstructed(defender, *point) || IsShotObstructedFrom(*character, *point, defender))
+            continue;
         character->ReplaceApproachPlayerOffset(*point - defender);
         return true;
     }
@@ -98,8 +103,53 @@ void AIService::Dodge(GameEntity* enemy) const {
     enemy->ReplaceAIStateDuration(0);
 }
 
+namespace {
+
+// Toward the corner of its path that the walker makes for; zero when it has no way to go.
+Vector3 WalkingHeadingOf(const GameEntity& walker) {
+    if (!walker.hasPath() || walker.path().path.empty()) return {};
+    const std::vector<Vector3>& path = walker.path().path;
+    return Normalized(Flattened(path[path.size() > 1 ? 1 : 0] - walker.position().value));
+}
+
+}  // namespace
+
+bool AIService::GiveWay(GameEntity* enemy) const {
+    constexpr float touchingDistance = 2.2f;
+    constexpr float headOn = 0.7f;
+    constexpr float backOffDistance = 1.5f;
+    // A walker held up makes less than this share of its step.
+    constexpr float heldUpShare = 0.25f;
+
+    if (!enemy->hasPositionSnapshot() || !enemy->hasSpeed()) return false;
+    const PositionSnapshotComponent& snapshot = enemy->positionSnapshot();
+    const float step = enemy->speed().value * _contexts.game.fixedDeltaTime().value;
+    if (step <= 0 || glm::distance(snapshot.current.position, snapshot.previous.position) > heldUpShare * step) {
+        return false;
+    }
+    const Vector3 position = enemy->position().value;
+    const Vector3 heading = WalkingHeadingOf(*enemy);
+    for (const GameEntity* other : _contexts.game.GetGroup(_walkingEnemies)) {
+        if (other->id().value >= enemy->id().value) continue;
+        const Vector3 between = Flattened(other->position().value - position);
+        const Vector3 toOther = Normalized(between);
+        if (glm::length(between) > touchingDistance || glm::dot(heading, toOther) < headOn ||
+            glm::dot(WalkingHeadingOf(*other), -toOther) < headOn) {
+            continue;
+        }
+        const std::optional<Vector3> point =
+            ReachablePointNear(*enemy, position - toOther * backOffDistance, backOffDistance);
+        if (!point) return false;
+        enemy->ReplaceDestination(*point);
+        enemy->ReplaceSpeed(WalkingSpeedOf(*enemy));
+        enemy->ReplaceAIState(AIState::Dodging);
+        enemy->ReplaceAIStateDuration(0);
+        return true;
+    }
+    return false;
+}
+
 bool AIService::HasArrivedAt(const GameEntity* character, const Vector3& point) {
-    constexpr float arrivalDistance = 0.5f;
     return glm::distance(character->position().value, point) <= arrivalDistance;
 }
 
@@ -111,11 +161,18 @@ float AIService::ShotRadiusOf(const GameEntity& attacker) {
     return collider ? collider->shape().radius : 0;
 }
 
-std::optional<Vector3> AIService::WalkablePointNear(const Vector3& point, float searchDistance) {
-    // Walkers keep further from walls than they need to come to a point, so a point by a wall is never reached.
-    std::optional<Vector3> walkable = Navigation::NearestPoint(point, searchDistance);
-    if (walkable) walkable->y = point.y;
-    return walkable;
+std::optional<Vector3> AIService::ReachablePointNear(const GameEntity& walker, const Vector3& point,
+                                                     float searchDistance) const {
+    // Walkers keep further from walls than they need to come to a point, so a point by a wall is never reached; and a
+    // point across a pit or a wall would have its walker stop short of it for good.
+    const std::optional<Vector3> walkable = Navigation::NearestPoint(point, searchDistance);
+    if (!walkable) return std::nullopt;
+    Navigation::FindPath(walker.position().value, *walkable, _corners);
+    if (_corners.empty() || glm::distance(Flattened(_corners.back()), Flattened(*walkable)) > arrivalDistance) {
+        return std::nullopt;
+    }
+    // Where the way ends is where it will stand, and what it must see from.
+    return Vector3(_corners.back().x, point.y, _corners.back().z);
 }
 
 void AIInstaller::InstallBindings(Container& container) {

@@ -50,8 +50,16 @@ protected:
     virtual void Handle(GameEntity* enemy, const GameEntity& defender) = 0;
     virtual void HandleWithoutTarget(GameEntity* /*enemy*/) {}
 
+    // Its shots must clear the walls, and it must see its target as an aim needs to start.
     bool CanAimAt(const GameEntity& enemy, const GameEntity& defender) const {
-        return !_aiService->IsShotObstructed(enemy, defender.position().value);
+        return !_aiService->IsShotObstructed(enemy, defender.position().value) &&
+               !_aiService->IsViewObstructed(enemy.position().value, defender.position().value);
+    }
+
+    // With no place to shoot from in reach, it closes in on the target, which it would otherwise fight from behind a
+    // wall for good; nearer, it sees round the wall and looks again.
+    void SeekPlaceToFightFrom(GameEntity* enemy) const {
+        if (!_aiService->FindApproachPosition(enemy)) enemy->ReplaceApproachPlayerOffset(Vector3());
     }
 
     AIService* _aiService = nullptr;
@@ -80,7 +88,7 @@ public:
 
 private:
     void Handle(GameEntity* enemy, const GameEntity& defender) override {
-        if (!enemy->hasMaxSpeed()) return;
+        if (!enemy->hasMaxSpeed() || _aiService->GiveWay(enemy)) return;
         const float distance = _aiService->GetDistanceToTargetDefender(enemy);
         const bool isAtGoodDistance =
             distance > enemy->minDistanceToDefender().value && distance < enemy->optimalDistanceToDefender().value;
@@ -92,17 +100,22 @@ private:
             enemy->ReplaceAIState(AIState::Attacking);
             Halt(*enemy);
         } else if (hasArrived) {
-            _aiService->FindApproachPosition(enemy);
+            SeekPlaceToFightFrom(enemy);
         } else {
             // Near enough but with a wall in the way: standing there, it would fire at the wall for good.
             WalkOn(enemy, defender.position().value);
         }
     }
 
+    void HandleWithoutTarget(GameEntity* enemy) override { _aiService->GiveWay(enemy); }
+
     void WalkOn(GameEntity* enemy, const Vector3& defenderPosition) const {
         const Vector3 point = defenderPosition + enemy->approachPlayerOffset().value;
-        if (_aiService->IsViewObstructed(defenderPosition, point)) {
-            _aiService->FindApproachPosition(enemy);
+        // Its way ran out short of a point that the target has since moved away from the reach of.
+        const bool isStuckShort = enemy->hasPath() && enemy->path().path.empty() && enemy->hasDestination() &&
+                                  NearlyEqual(enemy->destination().value, point);
+        if (isStuckShort || _aiService->IsViewObstructed(defenderPosition, point)) {
+            SeekPlaceToFightFrom(enemy);
         } else {
             enemy->ReplaceDestination(point);
             enemy->ReplaceSpeed(enemy->maxSpeed().value);
@@ -118,9 +131,13 @@ private:
     void Handle(GameEntity* enemy, const GameEntity& defender) override {
         if (enemy->hasCurrentAimingTime() || !enemy->hasEquippedWeapon()) return;
         const float distance = _aiService->GetDistanceToTargetDefender(enemy);
-        const bool isBadlyPlaced = distance > AttackRangeOf(*enemy) ||
-                                   distance < enemy->optimalDistanceToDefender().value || !CanAimAt(*enemy, defender);
-        if (isBadlyPlaced && _aiService->FindApproachPosition(enemy)) enemy->ReplaceAIState(AIState::Approaching);
+        const bool isOutOfReach = distance > AttackRangeOf(*enemy) || !CanAimAt(*enemy, defender);
+        if (isOutOfReach) {
+            SeekPlaceToFightFrom(enemy);
+            enemy->ReplaceAIState(AIState::Approaching);
+        } else if (distance < enemy->optimalDistanceToDefender().value && _aiService->FindApproachPosition(enemy)) {
+            enemy->ReplaceAIState(AIState::Approaching);
+        }
     }
 };
 
@@ -163,14 +180,19 @@ public:
     explicit HandleDodgingAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Dodging, Enemies()) {}
 
 private:
-    void Handle(GameEntity* enemy, const GameEntity& /*defender*/) override {
+    void Handle(GameEntity* enemy, const GameEntity& /*defender*/) override { EndDodge(enemy, true); }
+    // An enemy that made way for another may have no target.
+    void HandleWithoutTarget(GameEntity* enemy) override { EndDodge(enemy, false); }
+
+    void EndDodge(GameEntity* enemy, bool hasTarget) const {
         constexpr float longestDodge = 1;
         const bool isOverdue = enemy->hasAIStateDuration() && enemy->aIStateDuration().value > longestDodge;
         if (!isOverdue && !AIService::HasArrivedAt(enemy, enemy->destination().value)) return;
 
         if (enemy->hasAIStateDuration()) enemy->RemoveAIStateDuration();
         const GameEntity* player = _contexts.game.playerEntity();
-        if (!_aiService->FindApproachPosition(enemy) && player) enemy->ReplaceDestination(player->position().value);
+        const bool hasFound = hasTarget && _aiService->FindApproachPosition(enemy);
+        if (!hasFound && player) enemy->ReplaceDestination(player->position().value);
         enemy->ReplaceAIState(AIState::Approaching);
     }
 };
