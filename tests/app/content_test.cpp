@@ -147,21 +147,31 @@ TEST_F(UnusableContentTest, IsRefusedAtStartUpWithItsFileAndField) {
 
 TEST_F(UnusableContentTest, ANumberBeyondWhatPlayCanTakeIsRefusedAtStartUp) {
     const std::pair<ContentFiles, std::string> cases[] = {
-        {{{"+Blaster.json", R"({"projectileSpeed": 1e30})"}}, R"(Blaster\.json: projectileSpeed: must be above 0)"},
-        {{{"+Buzzer.json", R"({"projectileSpeedRandomness": 1.5})"}},
-         R"(Buzzer\.json: projectileSpeedRandomness: must be from 0 to 1)"},
-        {{{"+Scattergun.json", R"({"bullets": 100000})"}}, R"(Scattergun\.json: bullets: must be from 0 to 50)"},
+        {{{"+Blaster.json", R"({"projectileSpeed": 0})"}}, R"(Blaster\.json: projectileSpeed: must be above 0)"},
+        {{{"+Scattergun.json", R"({"bullets": 100000})"}}, R"(Scattergun\.json: bullets: must be 50 at most)"},
         {{{"+Splitter.json", R"({"projectile": {"splittedAmount": 100000}})"}},
-         R"(Splitter\.json: projectile\.splittedAmount: must be from 0 to 20)"},
-        {{{"+ScoutArmor.json", R"({"movementSpeed": -4})"}},
-         R"(ScoutArmor\.json: movementSpeed: must be from 0 to 50)"},
+         R"(Splitter\.json: projectile\.splittedAmount: must be 20 at most)"},
         {{{"+Dash.json", R"({"duration": 1e9})"}}, R"(Dash\.json: duration: must be above 0, up to 60)"},
-        {{{"+LightDrops.json", R"({"entries": [{"pickup": "CoinOrb", "maxValue": 100000000}]})"}},
-         R"(LightDrops\.json: entries\[0\]\.maxValue: must be from minValue)"},
-        {{{"+InputConfig.json", R"({"sling": {"maxDrawDistance": 0}})"}},
-         R"(InputConfig\.json: sling\.maxDrawDistance: must be above 0, up to 1)"}};
+        {{{"+LightDrops.json", R"({"entries": [{"pickup": "CoinOrb", "minValue": 5, "maxValue": 2}]})"}},
+         R"(LightDrops\.json: entries\[0\]\.maxValue: must be minValue at least)"},
+        {{{"+SlowmotionConfig.json", R"({"minTimeScale": -0.5})"}},
+         R"(SlowmotionConfig\.json: minTimeScale: must be from 0 to 10)"}};
     for (const auto& [files, message] : cases) {
         EXPECT_THAT([&] { Boot(files); }, testing::ThrowsMessage<ContentError>(testing::ContainsRegex(message)));
+    }
+}
+
+// Odd as they are, play has a rule for each: a sling that never pulls, a world that stands while the player does,
+// shots that cross a room in a step, rewards below the player's level, a fall that wrecks.
+TEST_F(UnusableContentTest, ANumberAtTheEdgeOfWhatPlayTakesLoads) {
+    for (const auto& [file, fields] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"+InputConfig.json", R"({"sling": {"maxDrawDistance": 0}})"},
+             {"+SlowmotionConfig.json", R"({"minTimeScale": 0})"},
+             {"+Blaster.json", R"({"projectileSpeed": 1000})"},
+             {"+ChestsConfig.json", R"({"minLevelChange": -20})"},
+             {"+PitsConfig.json", R"({"dealDamagePercentage": 1.5})"}}) {
+        EXPECT_NO_THROW(Boot({{file, fields}})) << file;
+        Shutdown();
     }
 }
 

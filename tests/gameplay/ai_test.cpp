@@ -163,13 +163,13 @@ TEST_F(AITest, AnEnemyWithNoPlaceToShootFromClosesIn) {
 
 // Two robots that meet head-on in a gap one robot wide would push at each other for good.
 TEST_F(AITest, OfTwoEnemiesWalkingIntoEachOtherTheLaterMakesWay) {
-    StartWithGun();
+    StartFight();
     const EntityRef first = SpawnTarget({2, 0, 6});
     const EntityRef second = SpawnTarget({2, 0, 9});
     for (const auto& [robot, goal] : {std::pair{first, Vector3(2, 0, 12)}, {second, Vector3(2, 0, 3)}}) {
+        robot->ReplaceTargetDefenderEntityId(player().id().value);
+        robot->ReplaceApproachPlayerOffset(goal - position());
         robot->ReplaceAIState(AIState::Approaching);
-        robot->ReplaceDestination(goal);
-        robot->ReplaceSpeed(3);
     }
     EXPECT_TRUE(app().RunUntil(
         [&] {
@@ -177,6 +177,29 @@ TEST_F(AITest, OfTwoEnemiesWalkingIntoEachOtherTheLaterMakesWay) {
         },
         10))
         << "stuck at " << first->position().value.z << " and " << second->position().value.z;
+}
+
+// It neither makes way nor ends a side-step until it has a target again.
+TEST_F(AITest, AnEnemyWithoutATargetStaysInItsState) {
+    StartFight();
+    const EntityRef first = SpawnTarget({2, 0, 6});
+    const EntityRef second = SpawnTarget({2, 0, 9});
+    for (const auto& [robot, goal] : {std::pair{first, Vector3(2, 0, 12)}, {second, Vector3(2, 0, 3)}}) {
+        robot->ReplaceAIState(AIState::Approaching);
+        robot->ReplaceDestination(goal);
+        robot->ReplaceSpeed(3);
+    }
+    EXPECT_FALSE(app().RunUntil([&] { return second->aIState().value != AIState::Approaching; }, 3));
+
+    const EntityRef skittish = SpawnTarget({0, 0, -4});
+    skittish->ReplaceTargetDefenderEntityId(player().id().value);
+    skittish->setRunningOnHit(true);
+    RequestHit(player(), *skittish, 1);
+    ASSERT_TRUE(AwaitState(skittish, AIState::Dodging, 0.1));
+    skittish->RemoveTargetDefenderEntityId();
+    EXPECT_FALSE(AwaitState(skittish, AIState::Approaching, 2));
+    skittish->ReplaceTargetDefenderEntityId(player().id().value);
+    EXPECT_TRUE(AwaitState(skittish, AIState::Approaching, 0.1));
 }
 
 TEST_F(AITest, AnEnemyWalksAroundAPit) {

@@ -194,14 +194,26 @@ TEST_F(ControlsTest, ASecondFingerOnThePanelDoesNotDisturbTheFirst) {
     EXPECT_GT(ShareToward(up, Travel(10)), 0.999);
 }
 
+// It neither dashes on the flick nor shows the joystick, which has not been released before.
 TEST_F(ControlsTest, AReleaseStopsTheRobotAlsoOnceTheSlingHasTakenOver) {
     Start();
     Drag(up * 120.0f);
     Tick(20);
+    app().Touch(Phase::Move, thumb + up * 120.0f + right * 100.0f);
     contexts().input.ReplaceSlingInput({});
     app().Touch(Phase::Up, thumb + up * 120.0f);
+    EXPECT_FALSE(player().isIsDashing());
     EXPECT_EQ(glm::length(Travel(10)), 0);
     EXPECT_FALSE(game().isGameplayInputActive().value);
+    EXPECT_EQ(joystickAlpha(), 0);
+}
+
+// Seen from where the first touch ended, the second would be a flick.
+TEST_F(ControlsTest, ATapRightAfterATouchElsewhereDoesNotDash) {
+    Start();
+    app().Tap(thumb);
+    app().Tap(thumb + right * 100.0f);
+    EXPECT_FALSE(player().isIsDashing());
 }
 
 TEST_F(ControlsTest, InputBeforeThePlayerHasASpeedMovesNothing) {
@@ -211,7 +223,7 @@ TEST_F(ControlsTest, InputBeforeThePlayerHasASpeedMovesNothing) {
     EXPECT_EQ(glm::length(Travel(10)), 0);
 }
 
-TEST_F(ControlsTest, TheJoystickShowsFromTheFirstReleaseOrNever) {
+TEST_F(ControlsTest, TheJoystickShowsFromTheFirstReleaseOrTurnsOnAndOffWithEach) {
     Start({{"+InputConfig.json", R"({"joystickVisible": true})"}});
     EXPECT_EQ(joystickAlpha(), 0);
     app().Touch(Phase::Down, thumb);
@@ -224,9 +236,10 @@ TEST_F(ControlsTest, TheJoystickShowsFromTheFirstReleaseOrNever) {
 
     app().Quit();
     Start({{"+InputConfig.json", R"({"joystickVisible": false})"}});
-    for (const Phase phase : {Phase::Down, Phase::Up, Phase::Down, Phase::Up}) {
+    for (const auto& [phase, alpha] :
+         {std::pair{Phase::Down, 0.0f}, {Phase::Up, 0.5f}, {Phase::Down, 0.5f}, {Phase::Up, 0.0f}}) {
         app().Touch(phase, thumb);
-        EXPECT_EQ(joystickAlpha(), 0);
+        EXPECT_EQ(joystickAlpha(), alpha);
     }
 }
 

@@ -17,13 +17,12 @@ void SlowmotionConfig::Fields(FieldList& fields) {
         .Require("timeScaleFadeUpCurve", timeScaleFadeUpCurve);
 }
 
+// A clock that runs backwards undoes the world, and a much faster one makes frames so long that what moves in fixed
+// steps is stepped thousands of times through each. At a fast scale of 0 the clock would stand still for good, since
+// every screen but the run wants it fast.
 void SlowmotionConfig::Validate(const ContentNode& node) const {
     node.Require(maxTimeScale > 0 && maxTimeScale <= 10, "maxTimeScale", "must be above 0, up to 10");
-    node.Require(minTimeScale > 0 && minTimeScale <= maxTimeScale, "minTimeScale",
-                 "must be above 0, up to maxTimeScale");
-    node.Require(timeScaleFadeDownTime >= 0 && timeScaleFadeDownTime <= 10, "timeScaleFadeDownTime",
-                 "must be from 0 to 10");
-    node.Require(timeScaleFadeUpTime >= 0 && timeScaleFadeUpTime <= 10, "timeScaleFadeUpTime", "must be from 0 to 10");
+    node.Require(minTimeScale >= 0 && minTimeScale <= 10, "minTimeScale", "must be from 0 to 10");
 }
 
 SlowmotionSystem::SlowmotionSystem(Contexts& contexts)

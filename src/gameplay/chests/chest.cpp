@@ -57,10 +57,9 @@ void ChestsConfig::Fields(FieldList& fields) {
         .Add("distanceFromExit", distanceFromExit, "Toward the place where the player enters the room");
 }
 
+// The change is drawn from the one to the other.
 void ChestsConfig::Validate(const ContentNode& node) const {
-    node.Require(minLevelChange >= -10 && minLevelChange <= maxLevelChange, "minLevelChange",
-                 "must be from -10 to maxLevelChange");
-    node.Require(maxLevelChange <= 10, "maxLevelChange", "must be 10 at most");
+    node.Require(minLevelChange <= maxLevelChange, "minLevelChange", "must be maxLevelChange at most");
 }
 
 }  // namespace Corvane

@@ -10,9 +10,4 @@ void WeaponsConfig::Fields(FieldList& fields) {
     fields.Add("criticalDmgMultiplier", criticalDmgMultiplier, "The factor of a critical hit, before perks");
 }
 
-void WeaponsConfig::Validate(const ContentNode& node) const {
-    node.Require(criticalDmgMultiplier >= 0 && criticalDmgMultiplier <= 100, "criticalDmgMultiplier",
-                 "must be from 0 to 100");
-}
-
 }  // namespace Corvane

@@ -24,7 +24,6 @@ public:
     float criticalDmgMultiplier = 1;
 
     void Fields(FieldList& fields) override;
-    void Validate(const ContentNode& node) const override;
 };
 
 class WeaponsInstaller : public ConfigInstaller<WeaponsConfig> {};

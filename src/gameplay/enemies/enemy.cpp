@@ -27,10 +27,9 @@ void EnemiesConfig::Fields(FieldList& fields) {
 }
 
 void EnemiesConfig::Validate(const ContentNode& node) const {
-    node.Require(ufoCount > 0 && ufoCount <= 20, "ufoCount", "a wave needs a carrier, and 20 at most");
+    node.Require(ufoCount > 0, "ufoCount", "a wave needs a carrier");
     node.Require(!ufoSpawnPoints.empty(), "ufoSpawnPoints", "there are none");
     node.Require(!ufoDespawnPoints.empty(), "ufoDespawnPoints", "there are none");
-    node.Require(enemySpawnDelay >= 0 && enemySpawnDelay <= 60, "enemySpawnDelay", "must be from 0 to 60");
 }
 
 void Enemy::Fields(FieldList& fields) {
@@ -54,12 +53,6 @@ void Enemy::Fields(FieldList& fields) {
 void Enemy::Validate(const ContentNode& node) const {
     node.Require(!weapons.empty(), "weapons", "there are none");
     node.Require(GetScore() > 0, "armor", "an enemy without a score would never use up a wave's budget");
-    node.Require(aimingTime >= 0 && aimingTime <= 10, "aimingTime", "must be from 0 to 10");
-    node.Require(aggroDistance >= 0 && aggroDistance <= 100, "aggroDistance", "must be from 0 to 100");
-    node.Require(minDistanceToTarget >= 0 && minDistanceToTarget <= 100, "minDistanceToTarget",
-                 "must be from 0 to 100");
-    node.Require(optimalDistanceToTarget >= 0 && optimalDistanceToTarget <= 100, "optimalDistanceToTarget",
-                 "must be from 0 to 100");
 }
 
 int Enemy::GetScore() const { return armor->GetScore() + weapons.front()->GetScore(1); }

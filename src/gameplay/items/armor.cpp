@@ -13,11 +13,6 @@ void Armor::Fields(FieldList& fields) {
         .Require("armorHealthMultiplier", armorHealthMultiplier, "Scales the health with the level");
 }
 
-void Armor::Validate(const ContentNode& node) const {
-    node.Require(baseHealth > 0 && baseHealth <= 100000, "baseHealth", "must be above 0, up to 100000");
-    node.Require(movementSpeed >= 0 && movementSpeed <= 50, "movementSpeed", "must be from 0 to 50");
-}
-
 GameEntity* Armor::Create(Contexts& contexts) {
     GameEntity* item = EquipmentItem::Create(contexts);
     item->AddArmor(this);

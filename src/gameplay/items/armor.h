@@ -17,7 +17,6 @@ public:
     MathFunction* armorHealthMultiplier = nullptr;
 
     void Fields(FieldList& fields) override;
-    void Validate(const ContentNode& node) const override;
     GameEntity* Create(Contexts& contexts) override;
     std::string GetStatString() const override { return "HP"; }
     float GetStatValue(int level) const override { return static_cast<float>(GetHealth(level)); }

@@ -22,12 +22,12 @@ void Distribute(int count, int maxOrbsCount, std::vector<int>& parts) {
     for (int i = 0; i < orbs; ++i) parts.push_back(count / orbs + (i < count % orbs ? 1 : 0));
 }
 
-// Each orb is an object of its own, and the amounts are summed into the player's.
+// The amount and the number of orbs are drawn from ranges, and each orb is an object of its own.
 void DropTable::Validate(const ContentNode& node) const {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const DropTableEntry& entry = entries[i];
-        node.Require(entry.minValue >= 0 && entry.minValue <= entry.maxValue && entry.maxValue <= 100000,
-                     fmt::format("entries[{}].maxValue", i), "must be from minValue, at least 0, up to 100000");
+        node.Require(entry.minValue <= entry.maxValue, fmt::format("entries[{}].maxValue", i),
+                     "must be minValue at least");
         node.Require(entry.maxObjectCount >= 1 && entry.maxObjectCount <= 50,
                      fmt::format("entries[{}].maxObjectCount", i), "must be from 1 to 50");
     }

@@ -25,11 +25,6 @@ void Pickup::Fields(FieldList& fields) {
         .Add("pullingToPlayerPositionDistance", pullingToPlayerPositionDistance, "0 for an orb that is never pulled");
 }
 
-void Pickup::Validate(const ContentNode& node) const {
-    node.Require(pullingToPlayerPositionDistance >= 0 && pullingToPlayerPositionDistance <= 100,
-                 "pullingToPlayerPositionDistance", "must be from 0 to 100");
-}
-
 GameEntity* Pickup::Create(Contexts& contexts, Vector3 position, float rotation, int count) {
     GameEntity* orb = contexts.game.CreateEntity();
     orb->AddPickup(this);
@@ -72,11 +67,6 @@ void HealthPickup::OnPicked(Contexts& /*contexts*/, GameEntity* pickup, GameEnti
 void HealthPackPickup::Fields(FieldList& fields) {
     Pickup::Fields(fields);
     fields.Add("healthRecovery", healthRecovery, "A share of the maximum health");
-}
-
-void HealthPackPickup::Validate(const ContentNode& node) const {
-    Pickup::Validate(node);
-    node.Require(healthRecovery >= 0 && healthRecovery <= 1, "healthRecovery", "must be from 0 to 1");
 }
 
 void HealthPackPickup::OnPicked(Contexts& /*contexts*/, GameEntity* /*pickup*/, GameEntity* picker) const {

@@ -15,7 +15,6 @@ public:
     float pullingToPlayerPositionDistance = 0;
 
     void Fields(FieldList& fields) override;
-    void Validate(const ContentNode& node) const override;
 
     virtual void OnPicked(Contexts& contexts, GameEntity* pickup, GameEntity* picker) const = 0;
     virtual bool CanBePicked(Contexts& /*contexts*/, GameEntity* /*pickup*/, GameEntity* /*picker*/) const {
@@ -50,7 +49,6 @@ public:
     float healthRecovery = 0;
 
     void Fields(FieldList& fields) override;
-    void Validate(const ContentNode& node) const override;
     void OnPicked(Contexts& contexts, GameEntity* pickup, GameEntity* picker) const override;
     bool CanBePicked(Contexts& contexts, GameEntity* pickup, GameEntity* picker) const override;
 };

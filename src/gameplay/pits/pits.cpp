@@ -103,13 +103,6 @@ void PitsConfig::Fields(FieldList& fields) {
         .Add("dealDamageDelay", dealDamageDelay, "In real seconds");
 }
 
-void PitsConfig::Validate(const ContentNode& node) const {
-    node.Require(respawnTimeAfterFalling >= 0 && respawnTimeAfterFalling <= 60, "respawnTimeAfterFalling",
-                 "must be from 0 to 60");
-    node.Require(dealDamagePercentage >= 0 && dealDamagePercentage <= 1, "dealDamagePercentage", "must be from 0 to 1");
-    node.Require(dealDamageDelay >= 0 && dealDamageDelay <= 60, "dealDamageDelay", "must be from 0 to 60");
-}
-
 PitsSystem::PitsSystem(Contexts& contexts) {
     Add<HandlePitTriggerSystem>(contexts);
     Add<FinishFallingInPitSystem>(contexts);

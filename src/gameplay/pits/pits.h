@@ -13,7 +13,6 @@ public:
     float dealDamageDelay = 0;
 
     void Fields(FieldList& fields) override;
-    void Validate(const ContentNode& node) const override;
 };
 
 /// On the trigger collider of a pit.

@@ -32,11 +32,6 @@ void InputConfig::Fields(FieldList& fields) {
 
 void InputConfig::Validate(const ContentNode& node) const {
     node.Require(inputMagnitudeForMaxSpeed > 0, "inputMagnitudeForMaxSpeed", "must be above 0");
-    node.Require(movingJoystickTreshold >= 0 && movingJoystickTreshold <= 10, "movingJoystickTreshold",
-                 "must be from 0 to 10");
-    // The pull is measured as a share of this.
-    node.Require(sling.maxDrawDistance > 0 && sling.maxDrawDistance <= 1, "sling.maxDrawDistance",
-                 "must be above 0, up to 1");
 }
 
 void InputInstaller::InstallBindings(Container& container) {

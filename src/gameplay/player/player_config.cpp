@@ -31,9 +31,6 @@ void PlayerConfig::Fields(FieldList& fields) {
 void PlayerConfig::Validate(const ContentNode& node) const {
     playerWeapon->RequireOwnable(node, "playerWeapon");
     playerArmor->RequireOwnable(node, "playerArmor");
-    node.Require(aggroDistance >= 0 && aggroDistance <= 100, "aggroDistance", "must be from 0 to 100");
-    node.Require(pickupPullRange >= 0 && pickupPullRange <= 100, "pickupPullRange", "must be from 0 to 100");
-    node.Require(pickupPullSpeed >= 0 && pickupPullSpeed <= 1000, "pickupPullSpeed", "must be from 0 to 1000");
 }
 
 }  // namespace Corvane

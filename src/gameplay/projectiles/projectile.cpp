@@ -33,10 +33,6 @@ void Projectile::Fields(FieldList& fields) {
         .Add("destroyOnEnemyCollision", destroyOnEnemyCollision, "Off, it pierces");
 }
 
-void Projectile::Validate(const ContentNode& node) const {
-    node.Require(knockbackPower >= 0 && knockbackPower <= 10, "knockbackPower", "must be from 0 to 10");
-}
-
 GameEntity* Projectile::Create(Contexts& contexts, float projectileSpeed, int attackerEntityId, Team* team,
                                float damage, Vector3 spawnPosition, Vector3 movementDirection) {
     const Vector3 start(spawnPosition.x, flightHeight, spawnPosition.z);
@@ -79,20 +75,14 @@ void ExplosiveProjectile::Fields(FieldList& fields) {
     fields.Add("explosionRange", explosionRange);
 }
 
-void ExplosiveProjectile::Validate(const ContentNode& node) const {
-    Projectile::Validate(node);
-    node.Require(explosionRange >= 0 && explosionRange <= 100, "explosionRange", "must be from 0 to 100");
-}
-
 void GrowingProjectile::Fields(FieldList& fields) {
     Projectile::Fields(fields);
     fields.Add("growSize", growSize, "The scale that it reaches").Add("growTime", growTime);
 }
 
+// Its body's radius grows with it, and a sphere needs a radius above 0, as colliders require of their own.
 void GrowingProjectile::Validate(const ContentNode& node) const {
-    Projectile::Validate(node);
-    node.Require(growSize > 0 && growSize <= 20, "growSize", "must be above 0, up to 20");
-    node.Require(growTime >= 0 && growTime <= 10, "growTime", "must be from 0 to 10");
+    node.Require(growSize > 0, "growSize", "must be above 0");
 }
 
 void SplittingProjectile::Fields(FieldList& fields) {
@@ -105,9 +95,7 @@ void SplittingProjectile::Fields(FieldList& fields) {
 
 // Each child may split again, so a fan of very many would flood the room.
 void SplittingProjectile::Validate(const ContentNode& node) const {
-    Projectile::Validate(node);
-    node.Require(splittedAmount >= 0 && splittedAmount <= 20, "splittedAmount", "must be from 0 to 20");
-    node.Require(splitAngle >= 0 && splitAngle <= 360, "splitAngle", "must be from 0 to 360");
+    node.Require(splittedAmount <= 20, "splittedAmount", "must be 20 at most");
 }
 
 GameEntity* SplittingProjectile::Create(Contexts& contexts, float projectileSpeed, int attackerEntityId, Team* team,

@@ -28,7 +28,6 @@ public:
     bool destroyOnEnemyCollision = true;
 
     void Fields(FieldList& fields) override;
-    void Validate(const ContentNode& node) const override;
     virtual GameEntity* Create(Contexts& contexts, float projectileSpeed, int attackerEntityId, Team* team,
                                float damage, Vector3 spawnPosition, Vector3 movementDirection);
 
@@ -43,7 +42,6 @@ public:
     float explosionRange = 0;
 
     void Fields(FieldList& fields) override;
-    void Validate(const ContentNode& node) const override;
 
 private:
     // It would explode far behind its target.

@@ -24,8 +24,6 @@ void GrenadeSkill::Fields(FieldList& fields) {
 
 void GrenadeSkill::Validate(const ContentNode& node) const {
     node.Require(projectile->lifeTime > 0, "projectile", "needs a lifetime, which limits a throw without a target");
-    node.Require(damage >= 0 && damage <= 10000, "damage", "must be from 0 to 10000");
-    node.Require(projectileSpeed > 0 && projectileSpeed <= 300, "projectileSpeed", "must be above 0, up to 300");
 }
 
 void GrenadeSkill::Use(Contexts& contexts, GameEntity* user, GameEntity* skillEntity) const {
@@ -54,10 +52,8 @@ void ShockwaveSkill::Fields(FieldList& fields) {
 }
 
 void ShockwaveSkill::Validate(const ContentNode& node) const {
-    node.Require(range > 0 && range <= 100, "range", "must be above 0, up to 100");
+    node.Require(range > 0, "range", "must be above 0");
     node.Require(spreadTime > 0, "spreadTime", "must be above 0");
-    node.Require(knockbackPower >= 0 && knockbackPower <= 10, "knockbackPower", "must be from 0 to 10");
-    node.Require(damage >= 0 && damage <= 10000, "damage", "must be from 0 to 10000");
 }
 
 void ShockwaveSkill::Use(Contexts& contexts, GameEntity* user, GameEntity* skillEntity) const {

@@ -19,7 +19,6 @@ void DashSkill::Fields(FieldList& fields) {
 
 // A dash that never ends would hold the robot for good.
 void DashSkill::Validate(const ContentNode& node) const {
-    node.Require(distance >= 0 && distance <= 100, "distance", "must be from 0 to 100");
     node.Require(duration > 0 && duration <= 60, "duration", "must be above 0, up to 60");
 }
 

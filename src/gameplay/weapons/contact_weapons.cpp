@@ -22,7 +22,8 @@ void ChargeWeapon::Fields(FieldList& fields) {
 
 void ChargeWeapon::Validate(const ContentNode& node) const {
     Weapon::Validate(node);
-    node.Require(speedMultiplier > 0 && speedMultiplier <= 20, "speedMultiplier", "must be above 0, up to 20");
+    // A charge that does not move on never arrives, and the robot would stay in it for good.
+    node.Require(speedMultiplier > 0, "speedMultiplier", "must be above 0");
 }
 
 void ChargeWeapon::Attack(Contexts& /*contexts*/, GameEntity* attacker, Vector3 aimTargetPosition,

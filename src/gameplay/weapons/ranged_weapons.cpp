@@ -17,14 +17,12 @@ void RangedWeapon::Fields(FieldList& fields) {
         .Add("projectileInaccuracyAngle", projectileInaccuracyAngle);
 }
 
-// Shots are known to hit up to this speed; a randomness past 1 would send some backwards.
+// A shot that stands still and has no lifetime would stay for good, and a sweep that does not turn would never end.
 void RangedWeapon::Validate(const ContentNode& node) const {
     Weapon::Validate(node);
     // A shell takes its speed from its time of flight.
     const bool flies = projectileSpeed > 0 || IsA<ArtilleryWeapon>(*this);
-    node.Require(flies && projectileSpeed <= 300, "projectileSpeed", "must be above 0, up to 300");
-    node.Require(projectileSpeedRandomness >= 0 && projectileSpeedRandomness <= 1, "projectileSpeedRandomness",
-                 "must be from 0 to 1");
+    node.Require(flies, "projectileSpeed", "must be above 0");
 }
 
 void RangedWeapon::Attack(Contexts& contexts, GameEntity* attacker, Vector3 aimTargetPosition, GameEntity* weapon,
@@ -62,8 +60,9 @@ void Shotgun::Fields(FieldList& fields) {
 
 void Shotgun::Validate(const ContentNode& node) const {
     RangedWeapon::Validate(node);
-    node.Require(bullets >= 0 && bullets <= 50, "bullets", "must be from 0 to 50");
-    node.Require(angle > 0 && angle <= 360, "angle", "must be above 0, up to 360");
+    node.Require(bullets <= 50, "bullets", "must be 50 at most");
+    // Its score divides by it.
+    node.Require(angle > 0, "angle", "must be above 0");
 }
 
 void Shotgun::Attack(Contexts& contexts, GameEntity* attacker, Vector3 aimTargetPosition, GameEntity* weapon,
@@ -86,7 +85,6 @@ void ArtilleryWeapon::Validate(const ContentNode& node) const {
     RangedWeapon::Validate(node);
     node.Require(!projectile || projectile->lifeTime > 0, "projectile",
                  "needs a lifeTime, which is its time of flight");
-    node.Require(inaccuracyRange >= 0 && inaccuracyRange <= 100, "inaccuracyRange", "must be from 0 to 100");
 }
 
 void ArtilleryWeapon::StartAiming(Contexts& contexts, GameEntity* attacker, GameEntity* target) {
@@ -119,12 +117,6 @@ void LaserWeapon::Fields(FieldList& fields) {
     fields.Add("fadeInTime", fadeInTime, "How long the beam shows before it hurts and sweeps")
         .Add("angle", angle, "The width of the sweep")
         .Add("collisionInterval", collisionInterval, "Unused: attacksPerSecond gives the seconds between hits");
-}
-
-void LaserWeapon::Validate(const ContentNode& node) const {
-    RangedWeapon::Validate(node);
-    node.Require(fadeInTime >= 0 && fadeInTime <= 10, "fadeInTime", "must be from 0 to 10");
-    node.Require(angle >= 0 && angle <= 360, "angle", "must be from 0 to 360");
 }
 
 void LaserWeapon::Attack(Contexts& contexts, GameEntity* attacker, Vector3 /*aimTargetPosition*/, GameEntity* weapon,

@@ -67,7 +67,6 @@ public:
     float collisionInterval = 0;
 
     void Fields(FieldList& fields) override;
-    void Validate(const ContentNode& node) const override;
     void Attack(Contexts& contexts, GameEntity* attacker, Vector3 aimTargetPosition, GameEntity* weapon,
                 GameEntity* defender) override;
     float GetTargetReachSpeed() const override { return std::numeric_limits<float>::max(); }

@@ -27,8 +27,8 @@ void Weapon::Validate(const ContentNode& node) const {
     node.Require(range >= 0 && range <= 100, "range", "must be from 0 to 100");
     node.Require(attacksPerSecond > 0 && attacksPerSecond <= 100, "attacksPerSecond", "must be above 0, up to 100");
     node.Require(knockback >= 0 && knockback <= 10, "knockback", "must be from 0 to 10");
-    node.Require(baseDamage >= 0 && baseDamage <= 10000, "baseDamage", "must be from 0 to 10000");
-    node.Require(reloadTime >= 0 && reloadTime <= 60, "reloadTime", "must be from 0 to 60");
+    // Its damage per second divides by the time to empty the magazine and reload, which a negative one may cancel.
+    node.Require(reloadTime >= 0, "reloadTime", "must be 0 at least");
 }
 
 GameEntity* Weapon::Create(Contexts& contexts) {

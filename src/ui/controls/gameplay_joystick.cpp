@@ -62,7 +62,8 @@ void GameplayJoystick::OnRelease(const PointerEvent& event) {
     if (!event.isCancelled && HasSwiped(event.position)) HandleSwipe(Normalized(_clampedInput));
     _clampedInput = {};
     SetGameplayInputActive(false);
-    SetJoystickVisible(true);
+    // Once the sling has taken over, a release only stops the robot.
+    if (!_contexts->input.hasSlingInput()) SetJoystickVisible(true);
     UpdateJoystickInput();
 }
 
@@ -78,9 +79,11 @@ void GameplayJoystick::ClampJoystickView() {
     joystickViewRect->setAnchoredPosition({std::min(position.x, limit.x), position.y});
 }
 
+// Without joystickVisible, each call to show it flips it: a hidden joystick shows, a shown one hides.
 void GameplayJoystick::SetJoystickVisible(bool isVisible) {
     constexpr float shownAlpha = 0.5f;
-    object().Get<CanvasGroup>().alpha = isVisible && _inputConfig->joystickVisible ? shownAlpha : 0;
+    float& alpha = object().Get<CanvasGroup>().alpha;
+    alpha = (_inputConfig->joystickVisible || alpha == 0) && isVisible ? shownAlpha : 0;
 }
 
 void GameplayJoystick::SetGameplayInputActive(bool isActive) { _contexts->game.ReplaceIsGameplayInputActive(isActive); }
@@ -91,6 +94,7 @@ void GameplayJoystick::UpdateJoystickInput() {
 
 bool GameplayJoystick::HasSwiped(Vector2 swipeEndPosition) const {
     constexpr float inchToCentimeters = 2.54f;
+    if (_contexts->input.hasSlingInput()) return false;
     // While the game clock stands still, as under the pause, any move would measure as infinitely fast.
     if (Time::timeScale() == 0) return false;
 
