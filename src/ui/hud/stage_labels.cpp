@@ -62,6 +62,7 @@ void RoomCompleteLabel::OnCreate() {
                         .Kept()
                         .Pause();
     _contexts->game.CreateEntity()->AddAnyWavesCompletedListener(this);
+    stage().AddRoomsCompletedListener(this);
 }
 
 }  // namespace Corvane
