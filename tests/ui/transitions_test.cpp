@@ -6,7 +6,6 @@
 #include "game_core/map/room_markers.h"
 #include "gameplay/skills/skill.h"
 #include "ui/controls/skill_button_view.h"
-#include "ui/hud/room_progress.h"
 #include "ui/screen_test.h"
 #include "ui/screens/room_curtain.h"
 
@@ -18,7 +17,7 @@ protected:
     /// Runs frame by frame until the room that stands now has been replaced and the curtain has lifted again, and
     /// checks every frame on the way: it shows nothing but the void, or the room that stands then, with the robot at
     /// the spot where the room put it and the camera on the robot; the old room's door as it was for as long as the
-    /// old room shows; and nothing of the screen that is left over the one that comes.
+    /// old room shows; and the lobby neither over the room that is left nor under the failure panel.
     void ExpectEveryFrameTrueUntilTheNextRoomShows() {
         const Ref<RoomGrid> oldRoom = Scenes::Find<RoomGrid>();
         const Ref<MapExitView> oldDoor = Scenes::Find<MapExitView>();
@@ -32,7 +31,6 @@ protected:
             wasCovered |= cover == 1;
             ASSERT_FALSE(IsVisible("PlayButton") && IsVisible("RetryButton"))
                 << "frame " << frame << ": the lobby shows with the failure panel";
-            ASSERT_FALSE(LobbyShowsAStageWon()) << "frame " << frame << ": the lobby shows the stage that is over";
             if (oldRoom && room == oldRoom.get()) {
                 if (cover < 1) {
                     ASSERT_EQ(oldDoor->openEffect->isActive(), wasDoorOpen)
@@ -43,8 +41,6 @@ protected:
                 continue;
             }
             if (cover == 1) continue;
-
-            ASSERT_FALSE(IsVisible("RoomCleared")) << "frame " << frame << ": the new room shows the old one's banner";
 
             ASSERT_TRUE(room) << "frame " << frame << ": the robot is shown in the void";
             const Vector3 spawnPoint = Scenes::Find<PlayerSpawnPoint>()->transform().position();
@@ -65,15 +61,6 @@ protected:
     void TapWithinTheNextFrame(const std::string& name) { driver().SendTap(Playtest::TouchPointOf(name).value(), 9); }
 
 private:
-    /// Whether the lobby's room markers are in sight with every room done.
-    bool LobbyShowsAStageWon() {
-        const auto markers = app().Named("LobbyScreen").FindAllInChildren<StageWaveImage>(Inactive::Skip);
-        return !markers.empty() && std::ranges::all_of(markers, [](const StageWaveImage* marker) {
-            return Widgets::IsVisible(UIRect::Of(marker->object())) &&
-                   marker->object().Get<Image>().sprite == marker->doneSprite;
-        });
-    }
-
     /// Where the camera shows what it follows, from the left and from the bottom.
     static Vector2 CameraAim() {
         const VirtualCamera& camera = *CameraRig::activeCamera();
@@ -103,12 +90,11 @@ TEST_F(TransitionTest, ARoomChangeShowsTheNewRoomOnlyWithTheRobotAtItsSpawnPoint
     EXPECT_EQ(game().loadedMapName().value, "Room02");
 }
 
-// The robot walks into the exit in the very tick its last wave is beaten, so the banner has only begun to show.
-TEST_F(TransitionTest, ARoomLeftAtOnceTakesItsOpenDoorAndItsBannerAlongUnderTheCurtain) {
+// The robot walks into the exit in the very tick its last wave is beaten.
+TEST_F(TransitionTest, ARoomLeftAtOnceTakesItsOpenDoorAlongUnderTheCurtain) {
     BootStage({{WaveOf(1)}, {WaveOf(1)}});
     EnterGameplay();
     ClearRoom();
-    ASSERT_TRUE(IsVisible("RoomCleared"));
     ASSERT_TRUE(Scenes::Find<MapExitView>()->openEffect->isActive());
 
     PlacePlayer(game().mapExitEntity()->position().value);

@@ -68,12 +68,8 @@ void StageProgressView::OnAnyStageInfo(GameEntity* stageInfo) {
     if (stageInfo->hasRoomsCompleted()) OnRoomsCompleted(stageInfo, stageInfo->roomsCompleted().value);
 }
 
-// A won stage is cleared away for the next one only in the lobby's first tick: its markers, all done, would show the
-// stage that is over on the screen that starts the next.
 void StageProgressView::OnRoomsCompleted(GameEntity* stageInfo, int value) {
-    const int rooms = stageInfo->roomsToComplete().value;
-    _roomsImages->SetProgress(value, rooms);
-    _roomsImages->object().GetInChildren<HorizontalLayout>().object().setActive(value != rooms);
+    _roomsImages->SetProgress(value, stageInfo->roomsToComplete().value);
 }
 
 void StageProgressView::OnCreate() {

@@ -62,7 +62,6 @@ void RoomCompleteLabel::OnCreate() {
                         .Kept()
                         .Pause();
     _contexts->game.CreateEntity()->AddAnyWavesCompletedListener(this);
-    stage().AddRoomsCompletedListener(this);
 }
 
 }  // namespace Corvane

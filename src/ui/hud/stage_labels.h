@@ -66,9 +66,8 @@ private:
     Tween _currentTweener;
 };
 
-/// Fades the group on its object in and out again when the last wave of a room is beaten, and hides it at once when
-/// the room is left, so that it never shows over the next one.
-class RoomCompleteLabel : public StageDisplay, public IAnyWavesCompletedListener, public IRoomsCompletedListener {
+/// Fades the group on its object in and out again when the last wave of a room is beaten.
+class RoomCompleteLabel : public StageDisplay, public IAnyWavesCompletedListener {
 public:
     float showTime = 0.2f;
     float visibleTime = 1;
@@ -77,7 +76,6 @@ public:
 
     void Fields(FieldList& fields) override;
     void OnAnyWavesCompleted(GameEntity* entity, int value) override;
-    void OnRoomsCompleted(GameEntity* /*entity*/, int /*value*/) override { _showSequence.Rewind(); }
 
 private:
     void OnCreate() override;
