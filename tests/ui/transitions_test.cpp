@@ -1,6 +1,7 @@
 #include "engine/camera/camera_rig.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
+#include "game_core/map/map_exit_view.h"
 #include "game_core/map/room_grid.h"
 #include "game_core/map/room_markers.h"
 #include "gameplay/skills/skill.h"
@@ -15,16 +16,30 @@ class TransitionTest : public ScreenTest {
 protected:
     /// Runs frame by frame until the room that stands now has been replaced and the curtain has lifted again, and
     /// checks every frame on the way: it shows nothing but the void, or the room that stands then, with the robot at
-    /// the spot where the room put it and the camera on the robot.
+    /// the spot where the room put it and the camera on the robot; the old room's door as it was for as long as the
+    /// old room shows; and the lobby neither over the room that is left nor under the failure panel.
     void ExpectEveryFrameTrueUntilTheNextRoomShows() {
         const Ref<RoomGrid> oldRoom = Scenes::Find<RoomGrid>();
+        const Ref<MapExitView> oldDoor = Scenes::Find<MapExitView>();
+        const bool wasDoorOpen = oldDoor->openEffect->isActive();
+        const bool wasInLobby = IsVisible("PlayButton");
         bool wasCovered = false;
         for (int frame = 1; frame <= 100; ++frame) {
             Tick();
             const RoomGrid* room = Scenes::Find<RoomGrid>();
             const float cover = curtain().cover();
             wasCovered |= cover == 1;
-            if (oldRoom && room == oldRoom.get()) continue;
+            ASSERT_FALSE(IsVisible("PlayButton") && IsVisible("RetryButton"))
+                << "frame " << frame << ": the lobby shows with the failure panel";
+            if (oldRoom && room == oldRoom.get()) {
+                if (cover < 1) {
+                    ASSERT_EQ(oldDoor->openEffect->isActive(), wasDoorOpen)
+                        << "frame " << frame << ": the door changes in sight as the room is left";
+                    ASSERT_TRUE(wasInLobby || !IsVisible("PlayButton"))
+                        << "frame " << frame << ": the lobby opens over the room that is left";
+                }
+                continue;
+            }
             if (cover == 1) continue;
 
             ASSERT_TRUE(room) << "frame " << frame << ": the robot is shown in the void";
@@ -42,6 +57,8 @@ protected:
     }
 
     RoomCurtain& curtain() { return In<RoomCurtain>("RoomCurtain"); }
+
+    void TapWithinTheNextFrame(const std::string& name) { driver().SendTap(Playtest::TouchPointOf(name).value(), 9); }
 
 private:
     /// Where the camera shows what it follows, from the left and from the bottom.
@@ -73,6 +90,18 @@ TEST_F(TransitionTest, ARoomChangeShowsTheNewRoomOnlyWithTheRobotAtItsSpawnPoint
     EXPECT_EQ(game().loadedMapName().value, "Room02");
 }
 
+// The robot walks into the exit in the very tick its last wave is beaten.
+TEST_F(TransitionTest, ARoomLeftAtOnceTakesItsOpenDoorAlongUnderTheCurtain) {
+    BootStage({{WaveOf(1)}, {WaveOf(1)}});
+    EnterGameplay();
+    ClearRoom();
+    ASSERT_TRUE(Scenes::Find<MapExitView>()->openEffect->isActive());
+
+    PlacePlayer(game().mapExitEntity()->position().value);
+    ExpectEveryFrameTrueUntilTheNextRoomShows();
+    EXPECT_EQ(stage().roomsCompleted().value, 1);
+}
+
 TEST_F(TransitionTest, TheLobbyAfterAStageAndARetryOpenOnTheRobotAtTheSpawnPoint) {
     BootStage({{WaveOf(1)}});
     EnterGameplay();
@@ -80,12 +109,14 @@ TEST_F(TransitionTest, TheLobbyAfterAStageAndARetryOpenOnTheRobotAtTheSpawnPoint
     PlacePlayer(game().mapExitEntity()->position().value);
     ExpectEveryFrameTrueUntilTheNextRoomShows();
     EXPECT_TRUE(IsVisible("PlayButton"));
+    EXPECT_EQ(stage().level().value, 2);
 
     Tap("PlayButton");
     PlacePlayer(pitCenter + Vector3(0, 0, 4));
     driver().RunCommand("Suicide");
-    Await([] { return IsVisible("RetryButton"); });
-    driver().Tap("RetryButton");
+    // Long enough for the failure panel to have faded in whole.
+    app().RunFor(2);
+    TapWithinTheNextFrame("RetryButton");
     ExpectEveryFrameTrueUntilTheNextRoomShows();
     EXPECT_TRUE(IsVisible("PlayButton"));
 }
