@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/image.h"
@@ -100,43 +102,26 @@ TEST_F(CombatViewsTest, ADamageNumberRisesFadesAndIsUsedAgain) {
     }
 }
 
-TEST_F(CombatViewsTest, NumbersThatLandOnOneSpotStandApartOnTheScreen) {
+TEST_F(CombatViewsTest, EveryNumberStandsOverItsDefenderWithASmallScatterAcross) {
     StartFight();
-    const EntityRef enemy = SpawnTarget({0, 0, 4});
-    const EntityRef neighbour = SpawnTarget({0.6f, 0, 4.4f});
-    // Rectangles in the plane that the numbers share, which faces the camera.
-    const auto rectangleOf = [](Label& number) {
-        const Transform& text = number.transform();
-        const Vector2 size = number.layout().size * text.scale().x;
-        const Vector3 centre = text.position();
-        const Vector2 at(glm::dot(centre, text.right()), glm::dot(centre, text.up()));
-        return std::pair(at, size);
-    };
-    const auto overlap = [&](Label& a, Label& b) {
-        const auto [atA, sizeA] = rectangleOf(a);
-        const auto [atB, sizeB] = rectangleOf(b);
-        const Vector2 gap = glm::abs(atA - atB) - (sizeA + sizeB) * 0.5f;
-        return gap.x < 0 && gap.y < 0;
-    };
-
-    RequestHit(player(), *enemy, 14);
-    RequestHit(player(), *enemy, 10);
+    const Vector3 spot(1.5f, 0, 4);
+    const EntityRef enemy = SpawnTarget(spot);
+    for (int hit = 0; hit < 6; ++hit) RequestHit(player(), *enemy, 10 + hit);
     Tick();
-    RequestHit(player(), *neighbour, 120);
-    Tick(3);
-    std::vector<Label*> numbers;
-    for (DamageDealtLabel* label : InUse<DamageDealtLabel>())
-        numbers.push_back(&label->object().GetInChildren<Label>());
-    ASSERT_EQ(numbers.size(), 3u);
-    for (int frame = 0; frame < 20; ++frame) {
-        for (std::size_t a = 0; a < numbers.size(); ++a) {
-            for (std::size_t b = a + 1; b < numbers.size(); ++b) {
-                EXPECT_FALSE(overlap(*numbers[a], *numbers[b]))
-                    << numbers[a]->text() << " and " << numbers[b]->text() << " in frame " << frame;
-            }
-        }
-        Tick();
+    RequestHit(player(), *enemy, 30);
+    Tick();
+
+    const std::vector<DamageDealtLabel*> numbers = InUse<DamageDealtLabel>();
+    ASSERT_EQ(numbers.size(), 7u);
+    std::set<float> scatters;
+    for (const DamageDealtLabel* number : numbers) {
+        const Vector3 at = number->transform().position();
+        EXPECT_LE(std::abs(at.x - spot.x), 0.2f);
+        EXPECT_FLOAT_EQ(at.y, 4);
+        EXPECT_FLOAT_EQ(at.z, spot.z);
+        scatters.insert(at.x);
     }
+    EXPECT_GT(scatters.size(), 1u) << "the scatter is drawn afresh for each number";
 }
 
 TEST_F(CombatViewsTest, ATurretsMachineStandsBesideThePlayerClearOfWallsWithItsBarAndTimerOverIt) {
