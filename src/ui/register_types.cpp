@@ -165,10 +165,8 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.Add<StageWaveImage>();
     types.Add<StageWaveImageWithLabel>();
     types.Add<StageWaveImagesHub>();
-    types.Add<TurretAim>();
     types.Add<TurretRotationListener>();
     types.Add<TurretSoundView>();
-    types.Add<TurretStand>();
     types.Add<TurretTimerView>();
     types.Add<TurretTimerViews>();
     types.Add<UIButtonSound>();

@@ -1,14 +1,19 @@
-#include "engine/physics/physics.h"
+#include <limits>
+#include <optional>
+#include <set>
+
+#include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "game_core/camera/world_followers.h"
+#include "game_core/movement/movement_math.h"
 #include "game_support/fight_test.h"
 #include "gameplay/combat/damage_dealt_label.h"
 #include "gameplay/skills/skill.h"
+#include "gameplay/weapons/attacker.h"
+#include "gameplay/weapons/weapon.h"
 #include "ui/combat/overhead_views.h"
 #include "ui/combat/robot_effects.h"
-#include "ui/skills/skill_views.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -32,6 +37,30 @@ protected:
 
     static float FlashOf(const EntityRef& robot) {
         return robot->view().view->GetInChildren<MeshRenderer>().material().GetFloat(MaterialProperty::additiveValue);
+    }
+
+    /// The box in the world that the models on and below an object fill as they are drawn.
+    static std::pair<Vector3, Vector3> DrawnBoundsOf(const SceneObject& object) {
+        std::vector<ModelInstance> instances;
+        object.ForEachInChildren<MeshRenderer>([&](const MeshRenderer& mesh) { mesh.AddModels(instances); });
+        Vector3 low(std::numeric_limits<float>::max());
+        Vector3 high(std::numeric_limits<float>::lowest());
+        for (const ModelInstance& instance : instances) {
+            for (const Mesh::Vertex& vertex : instance.model->geometry().opaque.vertices) {
+                const Vector3 at(instance.matrix * Vector4(vertex.position, 1));
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+        }
+        return {low, high};
+    }
+
+    static const SceneObject* FindBelow(const SceneObject& object, std::string_view name) {
+        if (object.name() == name) return &object;
+        for (const SceneObject* child : object.children()) {
+            if (const SceneObject* found = FindBelow(*child, name)) return found;
+        }
+        return nullptr;
     }
 };
 
@@ -100,85 +129,83 @@ TEST_F(CombatViewsTest, ADamageNumberRisesFadesAndIsUsedAgain) {
     }
 }
 
-TEST_F(CombatViewsTest, NumbersThatLandOnOneSpotStandApartOnTheScreen) {
+TEST_F(CombatViewsTest, EveryNumberStandsOverItsDefenderWithASmallScatterAcross) {
     StartFight();
-    const EntityRef enemy = SpawnTarget({0, 0, 4});
-    const EntityRef neighbour = SpawnTarget({0.6f, 0, 4.4f});
-    // Rectangles in the plane that the numbers share, which faces the camera.
-    const auto rectangleOf = [](Label& number) {
-        const Transform& text = number.transform();
-        const Vector2 size = number.layout().size * text.scale().x;
-        const Vector3 centre = text.position();
-        const Vector2 at(glm::dot(centre, text.right()), glm::dot(centre, text.up()));
-        return std::pair(at, size);
-    };
-    const auto overlap = [&](Label& a, Label& b) {
-        const auto [atA, sizeA] = rectangleOf(a);
-        const auto [atB, sizeB] = rectangleOf(b);
-        const Vector2 gap = glm::abs(atA - atB) - (sizeA + sizeB) * 0.5f;
-        return gap.x < 0 && gap.y < 0;
-    };
-
-    RequestHit(player(), *enemy, 14);
-    RequestHit(player(), *enemy, 10);
+    const Vector3 spot(1.5f, 0, 4);
+    const EntityRef enemy = SpawnTarget(spot);
+    for (int hit = 0; hit < 6; ++hit) RequestHit(player(), *enemy, 10 + hit);
     Tick();
-    RequestHit(player(), *neighbour, 120);
-    Tick(3);
-    std::vector<Label*> numbers;
-    for (DamageDealtLabel* label : InUse<DamageDealtLabel>())
-        numbers.push_back(&label->object().GetInChildren<Label>());
-    ASSERT_EQ(numbers.size(), 3u);
-    for (int frame = 0; frame < 20; ++frame) {
-        for (std::size_t a = 0; a < numbers.size(); ++a) {
-            for (std::size_t b = a + 1; b < numbers.size(); ++b) {
-                EXPECT_FALSE(overlap(*numbers[a], *numbers[b]))
-                    << numbers[a]->text() << " and " << numbers[b]->text() << " in frame " << frame;
-            }
-        }
-        Tick();
+    RequestHit(player(), *enemy, 30);
+    Tick();
+
+    const std::vector<DamageDealtLabel*> numbers = InUse<DamageDealtLabel>();
+    ASSERT_EQ(numbers.size(), 7u);
+    std::set<float> scatters;
+    for (const DamageDealtLabel* number : numbers) {
+        const Vector3 at = number->transform().position();
+        EXPECT_LE(std::abs(at.x - spot.x), 0.2f);
+        EXPECT_FLOAT_EQ(at.y, 4);
+        EXPECT_FLOAT_EQ(at.z, spot.z);
+        scatters.insert(at.x);
     }
+    EXPECT_GT(scatters.size(), 1u) << "the scatter is drawn afresh for each number";
 }
 
-TEST_F(CombatViewsTest, ATurretsMachineStandsBesideThePlayerClearOfWallsWithItsBarAndTimerOverIt) {
-    StartFight();
-    const Skill& skill = *AssetLibrary::Find<Skill>("Turret");
-    // In the open, and with the block of the room where the machine would stand first.
-    for (const Vector3& place : {Vector3(0, 0, 0), Vector3(-4.3f, 0, 0.5f)}) {
-        Teleport(player(), place);
-        Tick();
-        game().CreateEntity()->AddUseSkillRequest(skill.FindEntity(game())->id().value, player().id().value);
-        Tick();
-        const EntityRef turret = game().GetGroup(GameMatcher::Turret).GetSingleEntity();
-        ASSERT_TRUE(NearlyEqual(turret->position().value, place));
+/// Notes where a shot is when it deals its damage.
+class ShotLanding : public Object, public IAnyDamageDealtListener {
+public:
+    EntityRef shot;
+    int defenderId = 0;
+    std::optional<Vector3> point;
 
-        const Vector3 machine = turret->view().view->FindChild("Stand")->transform().position();
-        EXPECT_GT(glm::distance(Flattened(machine), place), 0.55f + 0.6f) << "the player's girth and the machine's";
-        EXPECT_FALSE(Physics::TouchesSphere(machine + 0.7f * Axis::up, 0.5f, LayerMask::Of({"Obstacles"})));
-        for (const Behaviour* overhead : {static_cast<Behaviour*>(InUse<EnemyHealthView>().at(0)),
-                                          static_cast<Behaviour*>(InUse<TurretTimerView>().at(0))}) {
-            const Vector3 shown = overhead->object().FindInParents<FollowEntityPosition>()->transform().position();
-            EXPECT_TRUE(NearlyEqual(Flattened(shown), Flattened(machine)));
-        }
-        turret->setDestroy(true);
-        Tick(2);
+    void OnAnyDamageDealt(GameEntity* entity) override {
+        if (shot && entity->targetDefenderEntityId().value == defenderId) point = shot->position().value;
     }
-}
+};
 
-TEST_F(CombatViewsTest, ATurretsMachineStepsToASideFromWhichItsShotsClearTheBlock) {
+TEST_F(CombatViewsTest, ATurretIsHitAndShootsWhereItsMachineIsDrawn) {
     StartFight();
-    // Seen past the block's corner from the turret's point, but behind the block from the side its machine takes
-    // first.
-    const EntityRef target = SpawnTarget({-8, 0, 2});
-    player().setAttackCommand(false);
     const Skill& skill = *AssetLibrary::Find<Skill>("Turret");
     game().CreateEntity()->AddUseSkillRequest(skill.FindEntity(game())->id().value, player().id().value);
-    app().RunFor(2);
-
+    Tick();
+    // Out of the line of fire, and near enough for the turret to stay where it landed.
+    Teleport(player(), {-2.5f, 0, 0});
+    const EntityRef enemy = SpawnTarget({0, 0, 6});
+    app().RunFor(1);
     const EntityRef turret = game().GetGroup(GameMatcher::Turret).GetSingleEntity();
-    const Vector3 machine = turret->view().view->FindChild("Stand")->transform().position() + 0.7f * Axis::up;
-    const Vector3 line = target->position().value + 0.7f * Axis::up - machine;
-    EXPECT_FALSE(Physics::CastRay(machine, line, glm::length(line), LayerMask::Of({"Obstacles"})));
-    EXPECT_GT(LossOf(*target), 20);
+
+    ShotLanding landing;
+    landing.defenderId = turret->id().value;
+    game().CreateEntity()->AddAnyDamageDealtListener(&landing);
+    const auto shotsBefore = game().GetGroup(GameMatcher::Projectile).GetEntities();
+    GameEntity* weapon = enemy->equippedWeapon().value.get();
+    EquippedWeaponOf(*enemy).Attack(contexts(), enemy.get(), turret->position().value, weapon, turret.get());
+    for (GameEntity* shot : game().GetGroup(GameMatcher::Projectile).GetEntities()) {
+        if (std::ranges::find(shotsBefore, shot) == shotsBefore.end()) landing.shot = shot;
+    }
+    ASSERT_TRUE(landing.shot);
+    ASSERT_TRUE(app().RunUntil([&] { return landing.point.has_value(); }, 2));
+
+    const SceneObject* machine = FindBelow(*turret->view().view, "Hover");
+    ASSERT_NE(machine, nullptr);
+    const auto [low, high] = DrawnBoundsOf(*machine);
+    const auto text = [](const Vector3& v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); };
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(low, *landing.point)) && glm::all(glm::lessThanEqual(*landing.point, high)))
+        << "the shot stopped at " << text(*landing.point) << ", the machine fills " << text(low) << " to "
+        << text(high);
+
+    // Its own shots start at the muzzle, a little past the end of its barrels.
+    constexpr float pastBarrels = 0.2f;
+    int ownShots = 0;
+    for (const GameEntity* shot : game().GetGroup(GameMatcher::Projectile).GetEntities()) {
+        if (shot->ownerEntityId().value != turret->id().value) continue;
+        ++ownShots;
+        const Vector2 start = ToVector2XZ(shot->startPosition().value);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(ToVector2XZ(low) - pastBarrels, start)) &&
+                    glm::all(glm::lessThanEqual(start, ToVector2XZ(high) + pastBarrels)))
+            << "a shot of its own started at " << text(shot->startPosition().value);
+    }
+    EXPECT_GT(ownShots, 0);
 }
 
 TEST_F(CombatViewsTest, OnlyTheRobotThatIsHitFlashes) {

@@ -29,9 +29,7 @@ void LookAtMainCamera::OnLateUpdate() {
     if (const Camera* camera = Camera::main()) transform().LookAt(camera->transform().position());
 }
 
-void FollowEntityPosition::Fields(FieldList& fields) {
-    fields.Add("offset", offset).Add("anchor", anchor, "A child of the view to follow instead of the view itself");
-}
+void FollowEntityPosition::Fields(FieldList& fields) { fields.Add("offset", offset); }
 
 // Late, so that this frame's ticks have moved the entity.
 void FollowEntityPosition::OnLateUpdate() {
@@ -39,9 +37,7 @@ void FollowEntityPosition::OnLateUpdate() {
     const Vector3 lag = _entity->hasInterpolatedPosition()
                             ? _entity->position().value - _entity->interpolatedPosition().value
                             : Vector3();
-    const SceneObject& view = *_entity->view().view;
-    const SceneObject* shown = anchor.empty() ? nullptr : view.FindChild(anchor);
-    transform().setPosition((shown ? *shown : view).transform().position() - lag + offset);
+    transform().setPosition(_entity->view().view->transform().position() - lag + offset);
 }
 
 void PlayAnimationOnEnable::Fields(FieldList& fields) { fields.Require("animation", animation); }

@@ -30,12 +30,10 @@ private:
     void OnLateUpdate() override;
 };
 
-/// Keeps its object at the place where an entity is shown: its view, or the child of its view named by anchor, such
-/// as a machine that stands beside its entity's point.
+/// Keeps its object at the place where an entity is shown.
 class FollowEntityPosition : public Behaviour {
 public:
     Vector3 offset;
-    std::string anchor;
 
     void Fields(FieldList& fields) override;
 

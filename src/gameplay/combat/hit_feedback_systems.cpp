@@ -39,7 +39,6 @@ void ShowDamageDealtSystem::Execute(std::span<GameEntity* const> events) {
         const Ref<DamageDealtLabel> number = _componentCache->GetComponent<DamageDealtLabel>(label);
         number->Play(TruncateToInt(event->damage().value), event->isCritical(), GetColor(event, defender),
                      [this, &label] { _objectPoolService->Destroy(label); });
-        _spots.Place(*number);
     }
 }
 

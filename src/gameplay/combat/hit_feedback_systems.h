@@ -2,7 +2,6 @@
 
 #include "common/names.h"
 #include "entity_model/entities.h"
-#include "gameplay/combat/damage_dealt_label.h"
 
 // What the player sees and hears of a hit.
 namespace Corvane {
@@ -29,7 +28,6 @@ private:
     CombatConfig* _combatConfig = nullptr;
     IObjectPoolService* _objectPoolService = nullptr;
     ComponentCache* _componentCache = nullptr;
-    DamageNumberSpots _spots;
 };
 
 class SpawnHitVFXSystem final : public GameReactiveSystem {

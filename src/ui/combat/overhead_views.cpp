@@ -71,9 +71,7 @@ void EnemyHealthView::OnHealth(GameEntity* entity, float value) {
     _image->OwnMaterial().SetFloat(MaterialProperty::progress, Clamp01(share));
 }
 
-void EnemyHealthViewsController::Fields(FieldList& fields) {
-    fields.Require("healthViewTemplate", healthViewTemplate).Add("turretHealthViewTemplate", turretHealthViewTemplate);
-}
+void EnemyHealthViewsController::Fields(FieldList& fields) { fields.Require("healthViewTemplate", healthViewTemplate); }
 
 void EnemyHealthViewsController::OnCreate() {
     GameEntity* listener = _contexts->game.CreateEntity();

@@ -95,15 +95,11 @@ class EnemyHealthViewsController : public OverheadViewsController,
                                    public IAnyTurretRemovedListener {
 public:
     Template* healthViewTemplate = nullptr;
-    /// A turret's bar, when it stands elsewhere than over the turret's point.
-    Template* turretHealthViewTemplate = nullptr;
 
     void Fields(FieldList& fields) override;
     void OnAnyEnemy(GameEntity* entity) override { Attach(*healthViewTemplate, entity); }
     void OnAnyEnemyRemoved(GameEntity* entity) override { Detach(entity); }
-    void OnAnyTurret(GameEntity* entity) override {
-        Attach(turretHealthViewTemplate ? *turretHealthViewTemplate : *healthViewTemplate, entity);
-    }
+    void OnAnyTurret(GameEntity* entity) override { Attach(*healthViewTemplate, entity); }
     void OnAnyTurretRemoved(GameEntity* entity) override { Detach(entity); }
 
 private:
