@@ -91,10 +91,11 @@ TEST_F(CameraTest, TheFramedGroundJustFitsEveryShapeOfScreen) {
     EXPECT_GT(wide.x, phone.x * 1.2f);
 }
 
-// A taller screen would look far past the room's end from a followed point low on it, so a run raises the point there,
-// gliding to it from the menu's place; the menu and a phone of the usual shape keep the place of the content.
-TEST_F(CameraTest, ARunRaisesTheFollowedPointOnATallerScreenOnly) {
-    for (const auto& [size, inPlay] : {std::pair{Vector2Int(540, 1260), 0.5f}, {Vector2Int(540, 960), 0.64f}}) {
+// A followed point low on the screen would look far past the room's end, so a run raises it, the more on a taller
+// screen, gliding to it from the menu's place; the menu keeps the place of the content.
+TEST_F(CameraTest, ARunRaisesTheFollowedPointTheMoreOnATallerScreen) {
+    for (const auto& [size, inPlay] :
+         {std::pair{Vector2Int(540, 1260), 0.5f}, {Vector2Int(540, 960), 0.58f}, {Vector2Int(768, 1024), 0.63f}}) {
         SCOPED_TRACE(size.y);
         Boot({}, {.screenSize = size});
         Tick();
@@ -103,9 +104,7 @@ TEST_F(CameraTest, ARunRaisesTheFollowedPointOnATallerScreenOnly) {
 
         EnterGameplay();
         Tick(3);
-        if (inPlay < 0.6f) {
-            EXPECT_GT(framing.screenPoint().y, inPlay + 0.01f) << "it glides";
-        }
+        EXPECT_GT(framing.screenPoint().y, inPlay + 0.002f) << "it glides";
         app().RunFor(1);
         EXPECT_NEAR(framing.screenPoint().y, inPlay, 2e-3f);
         Shutdown();
