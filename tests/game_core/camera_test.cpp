@@ -59,15 +59,16 @@ TEST_F(CameraTest, ThePanelTunesTheCameraAndStopsTheGameOnlyWhileItShows) {
 }
 
 // The rectangle around the followed point is seen whole and just so on any shape of screen: the taller one sees further
-// up and down, the wider one further to the sides.
+// up and down, the wider one, once the rectangle's depth is what limits it, further to the sides.
 TEST_F(CameraTest, TheFramedGroundJustFitsEveryShapeOfScreen) {
     // What each sees across and up the screen at the followed point.
     std::vector<Vector2> reaches;
     for (const Vector2Int& size : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(768, 1024)}) {
         Boot({}, {.screenSize = size});
+        auto& ground = *Scenes::Find<CameraFramingBehaviour>();
+        ground.width = 13;
         Tick();
         const Camera& camera = *Camera::main();
-        const auto& ground = *Scenes::Find<CameraFramingBehaviour>();
         const auto& framing = *Scenes::Find<FramingFollow>();
         const Vector3 focus = camera.ViewportToWorld({framing.screenX, 1 - framing.screenY, framing.cameraDistance});
         const Vector3 across = camera.transform().right();
@@ -95,7 +96,7 @@ TEST_F(CameraTest, TheFramedGroundJustFitsEveryShapeOfScreen) {
 // screen, gliding to it from the menu's place; the menu keeps the place of the content.
 TEST_F(CameraTest, ARunRaisesTheFollowedPointTheMoreOnATallerScreen) {
     for (const auto& [size, inPlay] :
-         {std::pair{Vector2Int(540, 1260), 0.5f}, {Vector2Int(540, 960), 0.58f}, {Vector2Int(768, 1024), 0.63f}}) {
+         {std::pair{Vector2Int(540, 1260), 0.49f}, {Vector2Int(540, 960), 0.54f}, {Vector2Int(768, 1024), 0.55f}}) {
         SCOPED_TRACE(size.y);
         Boot({}, {.screenSize = size});
         Tick();

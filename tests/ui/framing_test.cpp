@@ -61,25 +61,39 @@ protected:
     std::vector<std::pair<std::string, Rect>> _covers;
 };
 
-// Where the enemies land, stand and warn, and the exit, at the moment the player enters each room.
-TEST_P(FramingTest, NothingThatMattersStartsUnderTheBarsOrTheButtons) {
+// As the player enters each room, a robot that lands, stands or warns at a spawn point, and the exit, either stand whole
+// on the screen, clear of the bars and the buttons, or lie off the screen, where an arrow points at them.
+TEST_P(FramingTest, WhatMattersStartsWholeAndClearOrOffTheScreen) {
+    // Half the breadth of a robot and of a damage number, across the screen. Of the carrier above, or the door, only
+    // the middle must be in sight: its rim may touch an edge.
+    constexpr float halfBreadth = 0.75f;
     const std::vector<std::string> rooms = Rooms();
     ASSERT_GE(rooms.size(), 8u);
     for (const std::string& room : rooms) {
         BootInto(room);
-        std::vector<Vector3> points;
-        for (const EnemySpawnPoint* spawn : Scenes::FindAll<EnemySpawnPoint>()) {
-            for (const float height : {0.0f, robotHeight, warningHeight, carrierHeight}) {
-                points.push_back(spawn->transform().position() + Vector3(0, height, 0));
+        const Camera& camera = *Camera::main();
+        const Vector3 across = camera.transform().right();
+        const Vector2 size = Device::screenSize();
+        std::vector<std::pair<Vector3, float>> marks;
+        for (const EnemySpawnPoint* spawn : Scenes::FindAll<EnemySpawnPoint>())
+            marks.emplace_back(spawn->transform().position(), carrierHeight);
+        for (const MapExitTriggerBehaviour* exit : Scenes::FindAll<MapExitTriggerBehaviour>())
+            marks.emplace_back(exit->transform().position(), doorHeight);
+        ASSERT_GT(marks.size(), 5u) << room;
+        for (const auto& [mark, top] : marks) {
+            if (!POIArrowsController::IsVisible(Vector2(camera.WorldToScreen(mark)))) continue;
+            for (const auto& [height, breadth] :
+                 {std::pair{0.0f, halfBreadth}, {robotHeight, halfBreadth}, {warningHeight, halfBreadth}, {top, 0.0f}}) {
+                for (const float side : {-breadth, 0.0f, breadth}) {
+                    const Vector3 point = mark + Vector3(0, height, 0) + across * side;
+                    const Vector3 screen = camera.WorldToScreen(point);
+                    const bool onScreen =
+                        screen.z > 0 && screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y;
+                    EXPECT_EQ(onScreen ? CoverOf(point) : "the edge", "")
+                        << room << ": the mark at " << mark.x << ", " << mark.z << " is cut at " << height
+                        << " high, " << side << " aside, on " << screen.x << ", " << screen.y;
+                }
             }
-        }
-        for (const MapExitTriggerBehaviour* exit : Scenes::FindAll<MapExitTriggerBehaviour>()) {
-            for (const float height : {0.0f, doorHeight})
-                points.push_back(exit->transform().position() + Vector3(0, height, 0));
-        }
-        ASSERT_GT(points.size(), 10u) << room;
-        for (const Vector3& point : points) {
-            EXPECT_EQ(CoverOf(point), "") << room << " at " << point.x << ", " << point.y << ", " << point.z;
         }
         Shutdown();
     }
