@@ -61,8 +61,8 @@ protected:
     std::vector<std::pair<std::string, Rect>> _covers;
 };
 
-// As the player enters each room, a robot that lands, stands or warns at a spawn point, and the exit, either stand whole
-// on the screen, clear of the bars and the buttons, or lie off the screen, where an arrow points at them.
+// As the player enters each room, a robot that lands, stands or warns at a spawn point, and the exit, either stand
+// whole on the screen, clear of the bars and the buttons, or lie off the screen, where an arrow points at them.
 TEST_P(FramingTest, WhatMattersStartsWholeAndClearOrOffTheScreen) {
     // Half the breadth of a robot and of a damage number, across the screen. Of the carrier above, or the door, only
     // the middle must be in sight: its rim may touch an edge.
@@ -82,16 +82,18 @@ TEST_P(FramingTest, WhatMattersStartsWholeAndClearOrOffTheScreen) {
         ASSERT_GT(marks.size(), 5u) << room;
         for (const auto& [mark, top] : marks) {
             if (!POIArrowsController::IsVisible(Vector2(camera.WorldToScreen(mark)))) continue;
-            for (const auto& [height, breadth] :
-                 {std::pair{0.0f, halfBreadth}, {robotHeight, halfBreadth}, {warningHeight, halfBreadth}, {top, 0.0f}}) {
+            for (const auto& [height, breadth] : {std::pair{0.0f, halfBreadth},
+                                                  {robotHeight, halfBreadth},
+                                                  {warningHeight, halfBreadth},
+                                                  {top, 0.0f}}) {
                 for (const float side : {-breadth, 0.0f, breadth}) {
                     const Vector3 point = mark + Vector3(0, height, 0) + across * side;
                     const Vector3 screen = camera.WorldToScreen(point);
                     const bool onScreen =
                         screen.z > 0 && screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y;
                     EXPECT_EQ(onScreen ? CoverOf(point) : "the edge", "")
-                        << room << ": the mark at " << mark.x << ", " << mark.z << " is cut at " << height
-                        << " high, " << side << " aside, on " << screen.x << ", " << screen.y;
+                        << room << ": the mark at " << mark.x << ", " << mark.z << " is cut at " << height << " high, "
+                        << side << " aside, on " << screen.x << ", " << screen.y;
                 }
             }
         }
