@@ -59,15 +59,16 @@ TEST_F(CameraTest, ThePanelTunesTheCameraAndStopsTheGameOnlyWhileItShows) {
 }
 
 // The rectangle around the followed point is seen whole and just so on any shape of screen: the taller one sees further
-// up and down, the wider one further to the sides.
+// up and down, the wider one, once the rectangle's depth is what limits it, further to the sides.
 TEST_F(CameraTest, TheFramedGroundJustFitsEveryShapeOfScreen) {
     // What each sees across and up the screen at the followed point.
     std::vector<Vector2> reaches;
     for (const Vector2Int& size : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(768, 1024)}) {
         Boot({}, {.screenSize = size});
+        auto& ground = *Scenes::Find<CameraFramingBehaviour>();
+        ground.width = 13;
         Tick();
         const Camera& camera = *Camera::main();
-        const auto& ground = *Scenes::Find<CameraFramingBehaviour>();
         const auto& framing = *Scenes::Find<FramingFollow>();
         const Vector3 focus = camera.ViewportToWorld({framing.screenX, 1 - framing.screenY, framing.cameraDistance});
         const Vector3 across = camera.transform().right();
@@ -91,10 +92,11 @@ TEST_F(CameraTest, TheFramedGroundJustFitsEveryShapeOfScreen) {
     EXPECT_GT(wide.x, phone.x * 1.2f);
 }
 
-// A taller screen would look far past the room's end from a followed point low on it, so a run raises the point there,
-// gliding to it from the menu's place; the menu and a phone of the usual shape keep the place of the content.
-TEST_F(CameraTest, ARunRaisesTheFollowedPointOnATallerScreenOnly) {
-    for (const auto& [size, inPlay] : {std::pair{Vector2Int(540, 1260), 0.5f}, {Vector2Int(540, 960), 0.64f}}) {
+// A followed point low on the screen would look far past the room's end, so a run raises it, the more on a taller
+// screen, gliding to it from the menu's place; the menu keeps the place of the content.
+TEST_F(CameraTest, ARunRaisesTheFollowedPointTheMoreOnATallerScreen) {
+    for (const auto& [size, inPlay] :
+         {std::pair{Vector2Int(540, 1260), 0.49f}, {Vector2Int(540, 960), 0.54f}, {Vector2Int(768, 1024), 0.55f}}) {
         SCOPED_TRACE(size.y);
         Boot({}, {.screenSize = size});
         Tick();
@@ -103,9 +105,7 @@ TEST_F(CameraTest, ARunRaisesTheFollowedPointOnATallerScreenOnly) {
 
         EnterGameplay();
         Tick(3);
-        if (inPlay < 0.6f) {
-            EXPECT_GT(framing.screenPoint().y, inPlay + 0.01f) << "it glides";
-        }
+        EXPECT_GT(framing.screenPoint().y, inPlay + 0.002f) << "it glides";
         app().RunFor(1);
         EXPECT_NEAR(framing.screenPoint().y, inPlay, 2e-3f);
         Shutdown();

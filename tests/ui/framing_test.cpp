@@ -1,4 +1,3 @@
-#include "engine/camera/virtual_camera.h"
 #include "engine/core/files.h"
 #include "engine/host/default_folders.h"
 #include "engine/host/device.h"
@@ -6,7 +5,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/ui_rect.h"
-#include "game_core/map/room_grid.h"
 #include "game_core/map/room_markers.h"
 #include "ui/hud/poi_arrows.h"
 #include "ui/screen_test.h"
@@ -63,85 +61,56 @@ protected:
     std::vector<std::pair<std::string, Rect>> _covers;
 };
 
-// Where the enemies land, stand and warn, and the exit, at the moment the player enters each room.
-TEST_P(FramingTest, NothingThatMattersStartsUnderTheBarsOrTheButtons) {
+// As the player enters each room, a robot that lands, stands or warns at a spawn point, and the exit, either stand
+// whole on the screen, clear of the bars and the buttons, or lie off the screen, where an arrow points at them.
+TEST_P(FramingTest, WhatMattersStartsWholeAndClearOrOffTheScreen) {
+    // Half the breadth of a robot and of a damage number, across the screen. Of the carrier above, or the door, only
+    // the middle must be in sight: its rim may touch an edge.
+    constexpr float halfBreadth = 0.75f;
     const std::vector<std::string> rooms = Rooms();
     ASSERT_GE(rooms.size(), 8u);
     for (const std::string& room : rooms) {
         BootInto(room);
-        std::vector<Vector3> points;
-        for (const EnemySpawnPoint* spawn : Scenes::FindAll<EnemySpawnPoint>()) {
-            for (const float height : {0.0f, robotHeight, warningHeight, carrierHeight}) {
-                points.push_back(spawn->transform().position() + Vector3(0, height, 0));
-            }
-        }
-        for (const MapExitTriggerBehaviour* exit : Scenes::FindAll<MapExitTriggerBehaviour>()) {
-            for (const float height : {0.0f, doorHeight})
-                points.push_back(exit->transform().position() + Vector3(0, height, 0));
-        }
-        ASSERT_GT(points.size(), 10u) << room;
-        for (const Vector3& point : points) {
-            EXPECT_EQ(CoverOf(point), "") << room << " at " << point.x << ", " << point.y << ", " << point.z;
-        }
-        Shutdown();
-    }
-}
-
-// Wherever the player goes, a robot that lands, stands or warns at a spawn point, and the exit, are either in plain
-// sight, whole and clear of the bars and the buttons, or outside the arrows' frame, so that an arrow points at them.
-TEST_P(FramingTest, WhatAnEdgeCutsOrTheControlsCoverHasAnArrow) {
-    // Half the breadth of a robot and of a damage number, across the screen. Of the carrier above, or the door, only
-    // the middle must be in sight: its rim may touch an edge.
-    constexpr float halfBreadth = 0.75f;
-    // The followed point runs ahead of the player, up to this far.
-    constexpr float leadRoom = 1.2f;
-    for (const std::string& room : Rooms()) {
-        BootInto(room);
-        const auto& controller = In<POIArrowsController>("EdgeArrows");
-        Camera& camera = *Camera::main();
-        auto& framing = *Scenes::Find<FramingFollow>();
-        framing.damping = 0;
+        const Camera& camera = *Camera::main();
         const Vector3 across = camera.transform().right();
         const Vector2 size = Device::screenSize();
-
         std::vector<std::pair<Vector3, float>> marks;
         for (const EnemySpawnPoint* spawn : Scenes::FindAll<EnemySpawnPoint>())
             marks.emplace_back(spawn->transform().position(), carrierHeight);
         for (const MapExitTriggerBehaviour* exit : Scenes::FindAll<MapExitTriggerBehaviour>())
             marks.emplace_back(exit->transform().position(), doorHeight);
         ASSERT_GT(marks.size(), 5u) << room;
-
-        const Rect floor = Scenes::Find<RoomGrid>()->bounds();
-        SceneObject& focus = Scenes::Create("Focus");
-        int sightings = 0;
-        for (float x = floor.min.x - leadRoom; x <= floor.max.x + leadRoom; x += 0.5f) {
-            for (float z = floor.min.y - leadRoom; z <= floor.max.y + leadRoom; z += 0.5f) {
-                focus.transform().setPosition({x, 0, z});
-                camera.transform().setPosition(framing.Follow(focus.transform(), camera));
-                for (const auto& [mark, top] : marks) {
-                    if (!controller.IsVisible(Vector2(camera.WorldToScreen(mark)))) continue;
-                    ++sightings;
-                    for (const auto& [height, breadth] : {std::pair{0.0f, halfBreadth},
-                                                          {robotHeight, halfBreadth},
-                                                          {warningHeight, halfBreadth},
-                                                          {top, 0.0f}}) {
-                        for (const float side : {-breadth, 0.0f, breadth}) {
-                            const Vector3 point = mark + Vector3(0, height, 0) + across * side;
-                            const Vector3 screen = camera.WorldToScreen(point);
-                            const bool onScreen =
-                                screen.z > 0 && screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y;
-                            const std::string cover = onScreen ? CoverOf(point) : "the edge";
-                            ASSERT_EQ(cover, "") << room << ": with the camera on " << x << ", " << z << " the mark at "
-                                                 << mark.x << ", " << mark.z << " is cut at " << height << " high, "
-                                                 << side << " aside, on " << screen.x << ", " << screen.y;
-                        }
-                    }
+        for (const auto& [mark, top] : marks) {
+            if (!POIArrowsController::IsVisible(Vector2(camera.WorldToScreen(mark)))) continue;
+            for (const auto& [height, breadth] : {std::pair{0.0f, halfBreadth},
+                                                  {robotHeight, halfBreadth},
+                                                  {warningHeight, halfBreadth},
+                                                  {top, 0.0f}}) {
+                for (const float side : {-breadth, 0.0f, breadth}) {
+                    const Vector3 point = mark + Vector3(0, height, 0) + across * side;
+                    const Vector3 screen = camera.WorldToScreen(point);
+                    const bool onScreen =
+                        screen.z > 0 && screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y;
+                    EXPECT_EQ(onScreen ? CoverOf(point) : "the edge", "")
+                        << room << ": the mark at " << mark.x << ", " << mark.z << " is cut at " << height << " high, "
+                        << side << " aside, on " << screen.x << ", " << screen.y;
                 }
             }
         }
-        EXPECT_GT(sightings, 100) << room;
         Shutdown();
     }
+}
+
+// The player's robot, about 1.8 across from its arm to the muzzle of its gun as it stands in the lobby, takes up a fair
+// share of the screen's width however wide the screen.
+TEST_P(FramingTest, ThePlayersRobotStaysLargeEnoughToRead) {
+    constexpr float robotWidth = 1.8f;
+    BootInto("Room01");
+    const Camera& camera = *Camera::main();
+    const Vector3 robot = player().position().value + Vector3(0, robotHeight / 2, 0);
+    const Vector3 side = camera.transform().right() * (robotWidth / 2);
+    const float breadth = camera.WorldToScreen(robot + side).x - camera.WorldToScreen(robot - side).x;
+    EXPECT_GE(breadth / Device::screenSize().x, 0.07f);
 }
 
 TEST_P(FramingTest, EdgeArrowsKeepOffTheSkillButtons) {

@@ -140,23 +140,38 @@ TEST_F(HudTest, ArrowsSitOnTheMarginsAlsoOnACentreLine) {
     EXPECT_TRUE(arrows().empty());
 }
 
-TEST_F(HudTest, ArrowsPointAtWhatAnEdgeCutsOrAButtonHidesButNotAtWhatStandsLow) {
+// Whatever the screen shows has no arrow, however close to an edge, a bar or a button it stands; what lies on an edge
+// or past it has one.
+TEST_F(HudTest, ArrowsPointOnlyAtWhatLiesOffTheScreen) {
     const auto& controller = In<POIArrowsController>("EdgeArrows");
     const Vector2 size = Device::screenSize();
-    const Vector2 dash = UIRect::Of(app().Named("DashButton")).screenCenter();
+    const Rect dash = UIRect::Of(app().Named("DashButton")).screenBounds();
     const struct {
         const char* where;
         Vector2 target;
         bool hasArrow;
-    } cases[] = {{"by the left edge", {size.x * controller.sideOffsetNorm / 2, size.y / 2}, true},
-                 {"under the bars", {size.x / 2, size.y * (1 - controller.topOffsetNorm / 2)}, true},
-                 {"under a button", dash, true},
-                 {"below a button", {dash.x, dash.y / 3}, true},
-                 {"low on the left", {size.x / 4, size.y * controller.botOffsetNorm / 2}, false}};
+    } cases[] = {{"near the top", {size.x / 2, size.y - 2}, false},
+                 {"under the bars", {size.x / 3, size.y * 0.95f}, false},
+                 {"under a button", dash.center(), false},
+                 {"beside a button", {dash.min.x - 4, dash.center().y}, false},
+                 {"below a button", {dash.center().x, dash.min.y / 2}, false},
+                 {"near the left side", {2, size.y / 2}, false},
+                 {"near the right side", {size.x - 2, size.y / 3}, false},
+                 {"near the bottom", {size.x / 4, 2}, false},
+                 {"just past the left edge", {-0.5f, size.y / 2}, true},
+                 {"just past the right edge", {size.x + 0.5f, size.y / 2}, true},
+                 {"just past the top", {size.x / 2, size.y + 0.5f}, true},
+                 {"past the bottom", {size.x / 2, -3}, true}};
     for (const auto& [where, target, hasArrow] : cases) {
         MarkAt(target);
         EXPECT_EQ(arrows().size(), hasArrow ? 1u : 0u) << where;
     }
+    // The border itself, which a projection lands on only by chance, counts as outside.
+    for (const Vector2& border :
+         {Vector2(0, size.y / 2), Vector2(size.x, size.y / 2), Vector2(size.x / 2, 0), Vector2(size.x / 2, size.y)}) {
+        EXPECT_FALSE(controller.IsVisible(border)) << border.x << ", " << border.y;
+    }
+    EXPECT_TRUE(controller.IsVisible({0.5f, size.y - 0.5f}));
 }
 
 TEST_F(HudTest, RoomMarkersShowWhatIsDoneAndWhatIsAhead) {

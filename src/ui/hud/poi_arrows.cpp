@@ -17,7 +17,6 @@ void POIArrowsController::Fields(FieldList& fields) {
     fields.Add("topOffsetNorm", topOffsetNorm, "A share of the height");
     fields.Add("botOffsetNorm", botOffsetNorm, "A share of the height");
     fields.Add("sideOffsetNorm", sideOffsetNorm, "A share of the width");
-    fields.Add("covers", covers, "What lies under these is out of sight");
 }
 
 void POIArrowsController::Inject(Container& container) {
@@ -78,26 +77,9 @@ Vector2 POIArrowsController::GetOnScreenPosition(const GameEntity& entity) const
     return _mainCamera->WorldToScreen(entity.position().value);
 }
 
-bool POIArrowsController::IsVisible(Vector2 screenPoint) const {
-    const Vector2 half = Vector2(Device::screenSize() / 2);
-    const Vector2 fromCenter = screenPoint - half;
-    const bool above = fromCenter.y > 0;
-    const Vector2 frame = FrameHalfExtents(above);
-    if (std::abs(fromCenter.x) >= frame.x || std::abs(fromCenter.y) >= (above ? frame.y : half.y)) return false;
-    // A robot beside a cover is cut by it as by an edge of the screen, and one below it rises behind it; one above it
-    // stands clear.
-    const float aside = half.x - frame.x;
-    return std::ranges::none_of(covers, [&](const Ref<UIRect>& cover) {
-        if (!cover || !cover->object().isActiveInScene()) return false;
-        const Rect shade = cover->screenBounds();
-        return screenPoint.x > shade.min.x - aside && screenPoint.x < shade.max.x + aside &&
-               screenPoint.y < shade.max.y;
-    });
-}
-
-Vector2 POIArrowsController::FrameHalfExtents(bool above) const {
-    const Vector2 margins{sideOffsetNorm, above ? topOffsetNorm : botOffsetNorm};
-    return rect().size() * Vector2(transform().scale()) * (0.5f - margins);
+bool POIArrowsController::IsVisible(Vector2 screenPoint) {
+    const Vector2 size = Device::screenSize();
+    return screenPoint.x > 0 && screenPoint.x < size.x && screenPoint.y > 0 && screenPoint.y < size.y;
 }
 
 POIArrow& POIArrowsController::AddArrow(const GameEntity& entity, const Color& color) {
@@ -113,7 +95,8 @@ POIArrow& POIArrowsController::AddArrow(const GameEntity& entity, const Color& c
 void POIArrowsController::UpdateArrow(POIArrow& arrow, Vector2 screenPoint) {
     const Vector2 fromCenter = screenPoint - Vector2(Device::screenSize() / 2);
     const Vector2 scale = transform().scale();
-    const Vector2 room = FrameHalfExtents(fromCenter.y > 0);
+    const Vector2 margins{sideOffsetNorm, fromCenter.y > 0 ? topOffsetNorm : botOffsetNorm};
+    const Vector2 room = rect().size() * scale * (0.5f - margins);
     const float share = std::min(ShareWithin(room.x, fromCenter.x), ShareWithin(room.y, fromCenter.y));
     arrow.SetPosition(fromCenter * share / scale);
     arrow.SetAngle(_mathService->VectorToAngle(fromCenter));

@@ -24,11 +24,9 @@ private:
     Ref<Image> _image;
 };
 
-/// Points an arrow at each enemy and dropped pickup that is out of sight, and at the exit once it is open.
-/// Its rectangle covers a screen canvas. The arrows sit on a frame inset from its edges by the margins. What lies
-/// beyond the frame at the top or the sides counts as out of sight, since a robot standing there is cut by the edge or
-/// hidden under the bars, and so does what lies under one of the covers; the bottom margin only keeps the arrows clear
-/// of the thumbs, and what stands below it is seen.
+/// Points an arrow at each enemy and dropped pickup that is off the screen, and at the exit once it is open.
+/// Its rectangle covers a screen canvas. The arrows sit on a frame inset from its edges by the margins, which keep them
+/// clear of the bars at the top and the thumbs at the bottom.
 class POIArrowsController : public Widget,
                             public IAnyEnemyRemovedListener,
                             public IAnyPickupRemovedListener,
@@ -43,14 +41,12 @@ public:
     float topOffsetNorm = 0;
     float botOffsetNorm = 0;
     float sideOffsetNorm = 0;
-    /// Widgets over the yard, such as the skill buttons.
-    std::vector<Ref<UIRect>> covers;
 
     void Fields(FieldList& fields) override;
     void Inject(Container& container) override;
 
-    /// Whether what stands at a point of the screen, in pixels, is in plain sight.
-    bool IsVisible(Vector2 screenPoint) const;
+    /// Whether a point, in pixels, lies inside the screen; one on its border does not.
+    static bool IsVisible(Vector2 screenPoint);
 
     void OnAnyEnemyRemoved(GameEntity* entity) override { RemoveArrow(entity); }
     void OnAnyPickupRemoved(GameEntity* entity) override;
@@ -67,8 +63,6 @@ private:
     void UpdateElements(const GameGroup& group, const Color& color);
     void UpdateElement(GameEntity* entity, const Color& color);
     Vector2 GetOnScreenPosition(const GameEntity& entity) const;
-    /// Half the width of the frame and its height above or below the centre, in pixels.
-    Vector2 FrameHalfExtents(bool above) const;
     POIArrow& AddArrow(const GameEntity& entity, const Color& color);
     void UpdateArrow(POIArrow& arrow, Vector2 screenPoint);
     void RemoveArrow(EntityRef entity);
