@@ -179,8 +179,9 @@ TEST_F(AITest, OfTwoEnemiesWalkingIntoEachOtherTheLaterMakesWay) {
         << "stuck at " << first->position().value.z << " and " << second->position().value.z;
 }
 
-// It neither makes way nor ends a side-step until it has a target again.
-TEST_F(AITest, AnEnemyWithoutATargetStaysInItsState) {
+// Robots that have lost sight of the player behind a block and meet head-on would push at each other for good, so the
+// later makes way all the same, and once its side-step is over it walks on toward the player to find it again.
+TEST_F(AITest, EnemiesThatHaveLostSightOfThePlayerStillMakeWayAndWalkOn) {
     StartFight();
     const EntityRef first = SpawnTarget({2, 0, 6});
     const EntityRef second = SpawnTarget({2, 0, 9});
@@ -189,17 +190,15 @@ TEST_F(AITest, AnEnemyWithoutATargetStaysInItsState) {
         robot->ReplaceDestination(goal);
         robot->ReplaceSpeed(3);
     }
-    EXPECT_FALSE(app().RunUntil([&] { return second->aIState().value != AIState::Approaching; }, 3));
-
-    const EntityRef skittish = SpawnTarget({0, 0, -4});
-    skittish->ReplaceTargetDefenderEntityId(player().id().value);
-    skittish->setRunningOnHit(true);
-    RequestHit(player(), *skittish, 1);
-    ASSERT_TRUE(AwaitState(skittish, AIState::Dodging, 0.1));
-    skittish->RemoveTargetDefenderEntityId();
-    EXPECT_FALSE(AwaitState(skittish, AIState::Approaching, 2));
-    skittish->ReplaceTargetDefenderEntityId(player().id().value);
-    EXPECT_TRUE(AwaitState(skittish, AIState::Approaching, 0.1));
+    ASSERT_TRUE(AwaitState(second, AIState::Dodging, 3));
+    ASSERT_TRUE(AwaitState(second, AIState::Approaching, 2));
+    EXPECT_EQ(second->destination().value, position());
+    EXPECT_TRUE(app().RunUntil(
+        [&] {
+            return AIService::HasArrivedAt(first.get(), {2, 0, 12});
+        },
+        10))
+        << "stuck at " << first->position().value.z << " and " << second->position().value.z;
 }
 
 TEST_F(AITest, AnEnemyWalksAroundAPit) {

@@ -107,6 +107,10 @@ private:
         }
     }
 
+    // One that has lost sight of its target walks on all the same, and two that meet head-on would push at each other
+    // for good.
+    void HandleWithoutTarget(GameEntity* enemy) override { _aiService->GiveWay(enemy); }
+
     void WalkOn(GameEntity* enemy, const Vector3& defenderPosition) const {
         const Vector3 point = defenderPosition + enemy->approachPlayerOffset().value;
         // Its way ran out short of a point that the target has since moved away from the reach of.
@@ -178,14 +182,19 @@ public:
     explicit HandleDodgingAIState(Contexts& contexts) : AIStateHandler(contexts, AIState::Dodging, Enemies()) {}
 
 private:
-    void Handle(GameEntity* enemy, const GameEntity& /*defender*/) override {
+    void Handle(GameEntity* enemy, const GameEntity& /*defender*/) override { EndDodge(enemy, true); }
+    // An enemy that made way for another may have no target.
+    void HandleWithoutTarget(GameEntity* enemy) override { EndDodge(enemy, false); }
+
+    void EndDodge(GameEntity* enemy, bool hasTarget) const {
         constexpr float longestDodge = 1;
         const bool isOverdue = enemy->hasAIStateDuration() && enemy->aIStateDuration().value > longestDodge;
         if (!isOverdue && !AIService::HasArrivedAt(enemy, enemy->destination().value)) return;
 
         if (enemy->hasAIStateDuration()) enemy->RemoveAIStateDuration();
         const GameEntity* player = _contexts.game.playerEntity();
-        if (!_aiService->FindApproachPosition(enemy) && player) enemy->ReplaceDestination(player->position().value);
+        const bool hasFound = hasTarget && _aiService->FindApproachPosition(enemy);
+        if (!hasFound && player) enemy->ReplaceDestination(player->position().value);
         enemy->ReplaceAIState(AIState::Approaching);
     }
 };
